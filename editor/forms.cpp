@@ -1,16 +1,27 @@
 #include "editor/forms.h"
 
+#include "editor/behaviour.h"
 #include "editor/fmain.h"
 #include "editor/fprogress.h"
 #include "editor/fstartbild.h"
+#include "platform/core/error.h"
 
 namespace editor {
 namespace {
 
 struct Instances {
+    Instances() {
+        main.setOnCreate([this](fMain& form) {
+            if (!session)
+                throw platform::Error(platform::errc::kState, "mbx_editor",
+                                      "The main window has no session to work on");
+            connect(form, *session);
+        });
+    }
     ui::FormInstance<fStartbild> splash;
     ui::FormInstance<fProgress> progress;
     ui::FormInstance<fMain> main;
+    Session* session = nullptr;
 };
 
 Instances& instances() {
@@ -24,6 +35,8 @@ void unloadIfLoaded(ui::FormInstance<F>& instance) {
 }
 
 }  // namespace
+
+void useSession(Session& session) { instances().session = &session; }
 
 fMain& mainForm() { return instances().main.get(); }
 fProgress& progressForm() { return instances().progress.get(); }

@@ -7,6 +7,12 @@ namespace editor {
 class fMain;
 class fProgress;
 class fStartbild;
+class Session;
+
+// The session the main window's behaviours work on (connect(), editor/behaviour.h). Set once by
+// the owner of the session before the main window is first used; using the main window without
+// one raises platform::Error.
+void useSession(Session& session);
 
 fMain& mainForm();
 fProgress& progressForm();

@@ -17,11 +17,6 @@ namespace {
 constexpr int kWholeText = 10000;
 constexpr int kFunctionSearchLength = 1000;
 
-// MainTexts entries of the headings and of the function line.
-constexpr std::size_t kFunctionText = 8;
-constexpr std::size_t kSnvtHeading = 36;
-constexpr std::size_t kScptHeading = 37;
-
 template <std::size_t N>
 std::optional<std::string> entryOf(const text::TextTable<N>& table, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= N) return std::nullopt;
@@ -35,10 +30,11 @@ struct HelpEntry {
 
 HelpEntry helpEntry(std::string_view kind, int index) {
     if (kind == kHelpNvi)
-        return {entryOf(text::NviHelpTexts, index), text::MainTexts[kSnvtHeading]};
-    if (kind == kHelpCp) return {entryOf(text::CpHelpTexts, index), text::MainTexts[kScptHeading]};
+        return {entryOf(text::NviHelpTexts, index), text::MainTexts[text::main::kSnvtType]};
+    if (kind == kHelpCp)
+        return {entryOf(text::CpHelpTexts, index), text::MainTexts[text::main::kScptType]};
     if (kind == kHelpNvo)
-        return {entryOf(text::NvoHelpTexts, index), text::MainTexts[kSnvtHeading]};
+        return {entryOf(text::NvoHelpTexts, index), text::MainTexts[text::main::kSnvtType]};
     if (kind == kHelpTab) return {entryOf(text::TabHelpTexts, index), {}};
     return {};
 }
@@ -74,7 +70,7 @@ void showHelp(ui::RichTextBox& box, std::string_view kind, int index) {
             emphasise(box, true);
         },
         [&] {
-            const std::string& function = text::MainTexts[kFunctionText];
+            const std::string& function = text::MainTexts[text::main::kFunction];
             if (function.empty()) return;
             const std::string head = ui::utf8Substr(box.text(), 0, kFunctionSearchLength);
             const std::size_t at = head.find(function);

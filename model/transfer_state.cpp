@@ -12,11 +12,6 @@ namespace {
 }
 }  // namespace
 
-TransferState& transferState() {
-    static TransferState state;
-    return state;
-}
-
 const SelectedDevice& selectedDevice(const TransferState& state, int number) {
     const int count =
         std::min<int>(state.SelectedDeviceCount, static_cast<int>(state.SelectedDevices.size()));

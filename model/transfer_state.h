@@ -30,9 +30,6 @@ struct TransferState {
     bool TransferCancelRequested = false;
 };
 
-// The process-wide transfer state.
-TransferState& transferState();
-
 // Entry `number` (1-based) of the selection; throws platform::Error outside 1 to
 // SelectedDeviceCount.
 const SelectedDevice& selectedDevice(const TransferState& state, int number);

@@ -5,11 +5,6 @@
 
 namespace model {
 
-ViewSettings& viewSettings() {
-    static ViewSettings settings;
-    return settings;
-}
-
 void UpdateView(ViewSettings& settings, ui::RichTextBox& RTHinweis,
                 const std::function<void()>& refreshFields, int16_t VariantSet, bool RefreshFields,
                 std::string_view HelpKind, int16_t HelpIndex) {

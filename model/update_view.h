@@ -16,15 +16,13 @@ class RichTextBox;
 
 namespace model {
 
-// Everything the view update maintains; process-wide in the plug-in.
+// Everything the view update maintains; process-wide in the plug-in (its process state owns it).
 struct ViewSettings {
     Environment environment;
     VariantTables variants;
     DocumentationFiles documentation;
     std::string ProductName;
 };
-
-ViewSettings& viewSettings();
 
 // The duties of one call, selected by its four arguments:
 // - always first: when environment.EnvironmentPending, read the environment (readEnvironment);

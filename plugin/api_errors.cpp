@@ -4,9 +4,8 @@
 
 namespace plugin {
 
-platform::Error apiError(int32_t number, int textIndex, const std::string& suffix) {
-    return platform::Error(number, kErrorSource,
-                           text::PlugInTexts[static_cast<size_t>(textIndex)] + suffix);
+platform::Error apiError(int32_t number, std::size_t textIndex, const std::string& suffix) {
+    return platform::Error(number, kErrorSource, text::PlugInTexts[textIndex] + suffix);
 }
 
 platform::Error objectNotFound() {

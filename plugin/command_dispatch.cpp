@@ -53,8 +53,8 @@ void showProgress(int32_t widthPixels, int32_t heightPixels) {
     platform::doEvents();
 }
 
-void setProgressText(int textIndex) {
-    editor::progressForm().lblStatus.setCaption(text::PlugInTexts[static_cast<size_t>(textIndex)]);
+void setProgressText(std::size_t textIndex) {
+    editor::progressForm().lblStatus.setCaption(text::PlugInTexts[textIndex]);
     platform::doEvents();
 }
 
@@ -67,14 +67,14 @@ void QBXPlugInAPI::SendCommand(int32_t commandId, int16_t objectClassId, std::st
     const SupportedCommand* taken = nullptr;
     bool known = false;
     if (commandId == kCommandRegister) {
-        setProgressText(kTextRegistering);
+        setProgressText(text::plug::kRegistering);
         if (!RegisterTemplatesAndCommands())
-            throw apiError(kErrRegisterCommands, kTextUnableToRegister);
+            throw apiError(kErrRegisterCommands, text::plug::kUnableToRegister);
     } else if (commandId == kCommandUnregister) {
-        setProgressText(kTextUnregistering);
+        setProgressText(text::plug::kUnregistering);
         RemoveCommandsAndTemplates(false, true);
     } else {
-        setProgressText(kTextInitializing);
+        setProgressText(text::plug::kInitializing);
         for (const auto& row : s.SupportedCommands) {
             if (row.CommandId != commandId) continue;
             known = true;
@@ -99,9 +99,9 @@ void QBXPlugInAPI::SendCommand(int32_t commandId, int16_t objectClassId, std::st
             throw platform::Error(platform::errc::kGeneric, kErrorSource, e.what());
         }
     } else if (known) {
-        throw apiError(kErrObjectTypeNotSupported, kTextTypeNotSupported);
+        throw apiError(kErrObjectTypeNotSupported, text::plug::kTypeNotSupported);
     } else {
-        throw apiError(kErrCommandNotSupported, kTextCommandNotSupported);
+        throw apiError(kErrCommandNotSupported, text::plug::kCommandNotSupported);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
-#include "model/update_view.h"
 #include "platform/core/log.h"
 #include "platform/ui/services.h"
 #include "plugin/plugin_state.h"
@@ -13,9 +12,10 @@ void ProcessDeviceCommand(const std::shared_ptr<netdb::AppDevice>& TheDevice,
                           const SupportedCommand& row) {
     auto& s = state();
     try {
-        s.CurrentDevice = TheDevice;
-        editor::mainForm().CurrentDevice = TheDevice;
-        model::viewSettings().environment.EnvironmentPending = true;
+        // Everything of the device opened before goes; the new one starts from a fresh session.
+        s.session.reset();
+        s.session.CurrentDevice = TheDevice;
+        s.view.environment.EnvironmentPending = true;
         s.CurrentCommand = row.CommandId;
         // The device's resources, variant, catalogue and values are read here once the device
         // opening is built; until then the device counts as opened.

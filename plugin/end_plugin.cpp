@@ -15,7 +15,7 @@ void EndPlugIn() {
     auto& s = state();
     platform::ignoreStepByStep({
         [] { editor::mainForm().hide(); },
-        [&] { s.CurrentDevice.reset(); },
+        [&] { s.session.CurrentDevice.reset(); },
         [&] {
             if (s.CurrentSystem) {
                 auto system = std::move(s.CurrentSystem);

@@ -80,7 +80,7 @@ void QBXPlugInAPI::setNetworkName(std::string sNetworkName) {
         // The director sees only the fixed message; the cause goes to the log.
         platform::logLine("plugin",
                           "cannot open the network \"" + sNetworkName + "\": " + e.what());
-        throw apiError(kErrNetworkOrWindow, kTextCannotOpenNetwork, sNetworkName);
+        throw apiError(kErrNetworkOrWindow, text::plug::kCannotOpenNetwork, sNetworkName);
     }
 }
 

@@ -1,18 +1,21 @@
 #include "plugin/plugin_state.h"
 
+#include "editor/forms.h"
 #include "platform/netdb/object_server.h"
 
 namespace plugin {
 
-namespace {
-PlugInState& instance() {
+PlugInState::PlugInState() { editor::useSession(session); }
+
+void PlugInState::reset() {
+    static_cast<ProcessFields&>(*this) = ProcessFields{};
+    view = model::ViewSettings{};
+    session.reset();
+}
+
+PlugInState& state() {
     static PlugInState s;
     return s;
 }
-}  // namespace
-
-PlugInState& state() { return instance(); }
-
-void resetState() { instance() = PlugInState{}; }
 
 }  // namespace plugin

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide state of the plug-in: one per running plug-in process, shared by every
 // automation object, the main window and the routines that open devices and end the run.
-// Everything runs on the one user-interface thread, so the state needs no locks.
+// Everything runs on the one user-interface thread, so the state needs no locks. What belongs to
+// the opened device (the device itself, its catalogue, the transfer state) is the session's.
 
 #include <cstdint>
 #include <functional>
@@ -9,18 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "editor/session.h"
+#include "model/update_view.h"
 #include "plugin/supported_commands.h"
 
 namespace netdb {
 class ObjectServer;
 class Network;
 class System;
-class AppDevice;
 }  // namespace netdb
 
 namespace plugin {
 
-struct PlugInState {
+// The plain fields of the process state, kept apart so that a reset sets all of them to their
+// start values at once.
+struct ProcessFields {
     // Live QBXPlugInAPI objects.
     int16_t InstanceCount = 0;
     // The network database service has been opened by this plug-in.
@@ -31,8 +35,7 @@ struct PlugInState {
     std::string CurrentNetworkName;
     std::shared_ptr<netdb::Network> CurrentNetwork;
     std::shared_ptr<netdb::System> CurrentSystem;  // the first system of CurrentNetwork
-    // The application device being configured and the command that opened it.
-    std::shared_ptr<netdb::AppDevice> CurrentDevice;
+    // The command that opened the device being configured (session.CurrentDevice).
     int32_t CurrentCommand = 0;
     // 16 characters or empty; stored for the director, used by nothing else.
     std::string DevelopmentProgramId;
@@ -51,9 +54,23 @@ struct PlugInState {
     bool processEnded = false;
 };
 
-PlugInState& state();
+struct PlugInState : ProcessFields {
+    PlugInState();
+    PlugInState(const PlugInState&) = delete;
+    PlugInState& operator=(const PlugInState&) = delete;
 
-// A fresh process state (a new process, as far as the plug-in can tell); used by tests.
-void resetState();
+    // A fresh process state (a new process, as far as the plug-in can tell): every field to its
+    // start value and the session reset. Used by tests.
+    void reset();
+
+    // The environment, the device variant tables and the documentation files: read by the view
+    // update with or without an opened device (registration reads them through UpdateView(0)).
+    model::ViewSettings view;
+    // The device opened for configuration; the main window's behaviours work on it.
+    editor::Session session{view};
+};
+
+// The one state of this process. Its session is the main window's (editor::useSession).
+PlugInState& state();
 
 }  // namespace plugin

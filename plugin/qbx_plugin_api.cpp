@@ -49,7 +49,7 @@ void QBXPlugInAPI::setRemote(bool bNewValue) {
     s.ServerOpen = wasOpen;
 }
 
-void QBXPlugInAPI::setReadOnly(std::string) { throw apiError(kErrReadOnly, kTextReadOnly); }
+void QBXPlugInAPI::setReadOnly(std::string) { throw apiError(kErrReadOnly, text::plug::kReadOnly); }
 
 std::string QBXPlugInAPI::DevelopmentProgramId() const { return state().DevelopmentProgramId; }
 

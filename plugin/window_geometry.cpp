@@ -55,8 +55,8 @@ void QBXPlugInAPI::setSize(bool height, int32_t pixels) {
     const int border = form.borderStyle();
     if (border == ui::vbFixedSingle || border == ui::vbFixedDialog ||
         border == ui::vbFixedToolWindow)
-        throw apiError(kErrReadOnly, kTextReadOnly);
-    if (minimizedOrMaximized(form)) throw apiError(kErrNetworkOrWindow, kTextMinimizedOrMaximized);
+        throw apiError(kErrReadOnly, text::plug::kReadOnly);
+    if (minimizedOrMaximized(form)) throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedOrMaximized);
     if (height)
         form.setHeight(toTwips(pixels, ui::screen().twipsPerPixelY()));
     else
@@ -65,7 +65,7 @@ void QBXPlugInAPI::setSize(bool height, int32_t pixels) {
 
 void QBXPlugInAPI::setPosition(bool top, int32_t pixels) {
     auto& form = editor::mainForm();
-    if (minimizedOrMaximized(form)) throw apiError(kErrNetworkOrWindow, kTextMinimizedOrMaximized);
+    if (minimizedOrMaximized(form)) throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedOrMaximized);
     if (top)
         form.setTop(toTwips(pixels, ui::screen().twipsPerPixelY()));
     else
@@ -82,7 +82,7 @@ void QBXPlugInAPI::setMinimized(bool bMinimized) {
         // Changing the state is best effort; the visibility test below decides the answer.
         platform::logLine("plugin", std::string("cannot change the window state: ") + e.what());
     }
-    if (!form.visible()) throw apiError(kErrNetworkOrWindow, kTextMinimizedWhenInvisible);
+    if (!form.visible()) throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedWhenInvisible);
 }
 
 }  // namespace plugin

@@ -44,7 +44,7 @@ EOT
   else
     echo "Screenshots: $(cd "$shots" && find . -name '*.png' | sort | tr '\n' ' ')"
   fi
-  echo "Done: the director created the plug-in, opened network \"Demo\" and configured \"Demo/Ground floor/Office 0.01\"."
+  echo "Done: the director created the plug-in, opened network \"Demo\" and sent \"Configure\" for \"Demo/Ground floor/Office 0.01\" (the window does not show the device's values yet)."
   exit 0
 fi
 
@@ -62,4 +62,4 @@ pidfile="$QBX_HOME/run/korvane_mbx_440.qbxpluginapi.pid"
 while pid=$(cat "$pidfile" 2>/dev/null) && [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; do
   sleep 1
 done
-echo "Done: the director created the plug-in, opened network \"Demo\", configured \"Demo/Ground floor/Office 0.01\" and showed its window."
+echo "Done: the director created the plug-in, opened network \"Demo\", sent \"Configure\" for \"Demo/Ground floor/Office 0.01\" and showed its window (which does not show the device's values yet)."

@@ -8,6 +8,7 @@
 
 #include "text/button_function_texts.h"
 #include "text/language.h"
+#include "text/text_ids.h"
 #include "text/text_table.h"
 
 namespace text {

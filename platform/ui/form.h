@@ -133,6 +133,10 @@ class Form {
     void popupMenu(Menu& menu, double x = -1, double y = -1);
     Menu* lastPopupMenu() const { return lastPopup_; }
 
+    // Keeps an object alive as long as the form: the behaviour objects wired to its controls.
+    // They are destroyed after the form's controls, so their destructors must not use them.
+    void attach(std::shared_ptr<void> object) { attached_.push_back(std::move(object)); }
+
     // Properties by name ("Caption", "Left", "WindowState", "Visible" ...).
     Value get(std::string_view property) const;
     void set(std::string_view property, const Value& value);
@@ -171,6 +175,7 @@ class Form {
     void resized();
 
     std::string name_;
+    std::vector<std::shared_ptr<void>> attached_;
     std::vector<Control*> controls_;
     std::vector<ControlArrayBase*> arrays_;
     Control* active_ = nullptr;
@@ -200,9 +205,16 @@ class FormInstance {
   public:
     F& get() {
         if (form_ && form_->wasUnloaded()) retire();
-        if (!form_) form_ = std::make_unique<F>();
+        if (!form_) {
+            auto form = std::make_unique<F>();
+            if (onCreate_) onCreate_(*form);
+            form_ = std::move(form);
+        }
         return *form_;
     }
+    // Runs for every instance right after it is constructed (before any use), e.g. to wire the
+    // behaviour objects of the form to its controls.
+    void setOnCreate(std::function<void(F&)> fn) { onCreate_ = std::move(fn); }
     F& operator*() { return get(); }
     F* operator->() { return &get(); }
     bool exists() const { return form_ != nullptr; }
@@ -211,6 +223,7 @@ class FormInstance {
   private:
     void retire();
     std::unique_ptr<F> form_;
+    std::function<void(F&)> onCreate_;
 };
 
 // Destroys a form later, from the event loop (used by FormInstance).

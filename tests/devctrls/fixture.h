@@ -16,6 +16,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/headless.h"
+#include "tests/support/fresh_toolkit.h"
 
 namespace devctrls_test {
 
@@ -39,17 +40,14 @@ class ControlsTest : public ::testing::Test {
         std::filesystem::remove_all(home);
         std::filesystem::create_directories(home);
         ::setenv("QBX_HOME", home.c_str(), 1);
-        platform::EventLoop::reset(true);
-        ui::resetToolkit();
+        test_support::freshToolkit();
         host = std::make_unique<ui::Form>("fMain");
         host->move(1000, 2000, 9000, 6000);
         host->show();
     }
     void TearDown() override {
         host.reset();
-        // Forms retired by FormInstance are destroyed from the loop; let that happen while the
-        // form model still exists.
-        platform::doEvents();
+        test_support::destroyRetiredForms();
         std::filesystem::remove_all(home);
     }
     // Creates an object the way a host does: by identifier, through the class registry entry

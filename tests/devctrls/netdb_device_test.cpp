@@ -7,7 +7,7 @@
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/sim/object_status.h"
 #include "tests/devctrls/fixture.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 namespace devctrls_test {
 namespace {

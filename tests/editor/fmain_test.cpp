@@ -8,36 +8,16 @@
 #include "editor/forms.h"
 #include "editor/fprogress.h"
 #include "editor/fstartbild.h"
-#include "platform/core/event_loop.h"
-#include "platform/registry/registry.h"
+#include "editor/update_view.h"
+#include "platform/netdb/config_property.h"
 #include "platform/ui/ui.h"
-#include "tests/platform/netdb/test_home.h"
-#include "text/apply_language.h"
+#include "tests/support/plugin_session.h"
 #include "text/texts.h"
 
 namespace editor {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
-  protected:
-    MainWindowTest() {
-        platform::EventLoop::reset(true);
-        ui::resetToolkit();
-        resetForms();
-    }
-    ~MainWindowTest() override {
-        resetForms();
-        // Unloaded windows are destroyed from the loop; let that happen while the toolkit lives.
-        platform::doEvents();
-    }
-
-    void setLanguage(const std::string& language) {
-        platform::Registry::instance().setString(platform::Hive::Machine, text::kPlugInKey,
-                                                 "Language", language);
-    }
-
-    netdb::testing::TestHome home;
-};
+class MainWindowTest : public test_support::PlugInSession {};
 
 TEST_F(MainWindowTest, LoadSetsCaptionCentresAndShowsSplashAndProgress) {
     setLanguage("english");
@@ -103,22 +83,19 @@ TEST_F(MainWindowTest, TablesFollowTheLanguageSetting) {
     setLanguage("german");
     mainForm().load();
     EXPECT_EQ(text::tableLanguage(), text::Language::German);
-    EXPECT_FALSE(text::PlugInTexts[3].empty());
-    EXPECT_NE(text::PlugInTexts[3], "Initializing plug-in . . .");
+    EXPECT_EQ(text::PlugInTexts[3], "Initialisiere plug-in . . .");
 }
 
 TEST_F(MainWindowTest, ReferencesResolveOnTheDeviceBeingConfiguredAndHelpShowsInTheInfoBox) {
     setLanguage("english");
-    auto device = home.addVariantDevice("Demo", "Floor 1", "MBX 1", 9);
-    auto& main = mainForm();
-    EXPECT_EQ(main.GetCpByTypeIndex("F:0/C:3:40"), nullptr) << "no device yet: not available";
-    main.CurrentDevice = device;
-    auto cp = main.GetCpByTypeIndex("F:9/C:0:49");
+    auto device = addDevice("MBX 1");
+    EXPECT_EQ(session().GetCpByTypeIndex("F:0/C:3:40"), nullptr) << "no device: not available";
+    session().CurrentDevice = device;
+    auto cp = session().GetCpByTypeIndex("F:9/C:0:49");
     ASSERT_NE(cp, nullptr);
     EXPECT_EQ(cp->Reference(), "F:9/C:0:49");
-    main.load();
-    main.UpdateView(0, false, "Nci", 0);
-    EXPECT_NE(main.RTHinweis.text().find("UCPTspMinValue"), std::string::npos);
+    UpdateView(main(), session(), 0, false, "Nci", 0);
+    EXPECT_NE(main().RTHinweis.text().find("UCPTspMinValue"), std::string::npos);
 }
 
 }  // namespace

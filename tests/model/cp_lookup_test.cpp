@@ -8,7 +8,7 @@
 #include "platform/netdb/netdb.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/observer.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 namespace model {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/device_reads.h"
 #include "platform/netdb/netdb.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 namespace model {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 #include "text/apply_language.h"
 #include "text/help_texts.h"
 #include "text/texts.h"

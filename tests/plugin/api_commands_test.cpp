@@ -23,22 +23,22 @@ class SendCommandTest : public testing::PlugInTest {
 
 TEST_F(SendCommandTest, ConfigureAndCustomCommandOpenTheDeviceOfTheLastTwoComponents) {
     for (int32_t command : {13, 10000}) {
-        state().CurrentDevice.reset();
+        session().CurrentDevice.reset();
         api.SendCommand(command, 7, "Demo/Floor 1/MBX 1");
-        ASSERT_TRUE(state().CurrentDevice) << command;
-        EXPECT_EQ(state().CurrentDevice->Name(), "MBX 1");
+        ASSERT_TRUE(session().CurrentDevice) << command;
+        EXPECT_EQ(session().CurrentDevice->Name(), "MBX 1");
         EXPECT_EQ(state().CurrentCommand, command);
     }
     // Only the last two components count.
     api.SendCommand(13, 7, "Elsewhere/Floor 1/Dev:");
-    EXPECT_EQ(state().CurrentDevice->Name(), "Dev:");
+    EXPECT_EQ(session().CurrentDevice->Name(), "Dev:");
 }
 
 TEST_F(SendCommandTest, PrefixesOfComponentsAreStrippedUnlessNothingFollows) {
     api.SendCommand(13, 7, "Demo/S:Floor 1/X:MBX 1");
-    EXPECT_EQ(state().CurrentDevice->Name(), "MBX 1");
+    EXPECT_EQ(session().CurrentDevice->Name(), "MBX 1");
     api.SendCommand(13, 7, "Demo/Floor 1/Dev:");
-    EXPECT_EQ(state().CurrentDevice->Name(), "Dev:");
+    EXPECT_EQ(session().CurrentDevice->Name(), "Dev:");
 }
 
 TEST_F(SendCommandTest, UnknownCommandsAndObjectTypes) {
@@ -50,7 +50,7 @@ TEST_F(SendCommandTest, UnknownCommandsAndObjectTypes) {
     e = errorOf([&] { api.SendCommand(14, 7, "Demo/Floor 1/MBX 1"); });
     EXPECT_EQ(e.number, 20003);
     EXPECT_EQ(e.description, "Command not supported");
-    EXPECT_FALSE(state().CurrentDevice);
+    EXPECT_FALSE(session().CurrentDevice);
 }
 
 TEST_F(SendCommandTest, PathsThatNameNoDeviceGiveObjectNotFound) {
@@ -60,7 +60,7 @@ TEST_F(SendCommandTest, PathsThatNameNoDeviceGiveObjectNotFound) {
         EXPECT_EQ(e.number, 20005) << path;
         EXPECT_EQ(e.description, "Object not found") << path;
     }
-    EXPECT_FALSE(state().CurrentDevice);
+    EXPECT_FALSE(session().CurrentDevice);
 }
 
 TEST_F(SendCommandTest, RegistrationCommandsSucceedAndNeedNoObject) {

@@ -52,7 +52,7 @@ TEST_F(LifetimeTest, TheLastReleaseWithTheWindowHiddenEndsTheRun) {
     api.reset();
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(state().processEnded);
-    EXPECT_FALSE(state().CurrentDevice);
+    EXPECT_FALSE(session().CurrentDevice);
     EXPECT_FALSE(state().CurrentSystem);
     EXPECT_FALSE(state().CurrentNetwork);
     EXPECT_FALSE(state().ServerOpen);

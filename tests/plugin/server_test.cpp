@@ -16,7 +16,7 @@
 #include "platform/automation/run_files.h"
 #include "platform/automation/script_runner.h"
 #include "platform/registry/registry.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 #include "text/apply_language.h"
 
 namespace {

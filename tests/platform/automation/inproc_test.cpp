@@ -1,7 +1,7 @@
 #include "platform/automation/factories.h"
 #include "platform/automation/members.h"
 #include "platform/core/error.h"
-#include "test_home.h"
+#include "automation_home.h"
 
 using automation::Value;
 

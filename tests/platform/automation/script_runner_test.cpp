@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/core/error.h"
-#include "test_home.h"
+#include "automation_home.h"
 
 using automation::Value;
 

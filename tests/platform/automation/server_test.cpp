@@ -8,7 +8,7 @@
 
 #include "platform/automation/connection.h"
 #include "platform/core/error.h"
-#include "test_home.h"
+#include "automation_home.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/error.h"
 #include "platform/netdb/schema.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 using netdb::testing::TestHome;
 namespace errc = platform::errc;

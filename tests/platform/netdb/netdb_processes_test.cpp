@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "platform/core/error.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 using netdb::testing::TestHome;
 

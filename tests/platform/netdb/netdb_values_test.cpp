@@ -7,7 +7,7 @@
 #include "platform/core/error.h"
 #include "platform/netdb/values/value_types.h"
 #include "platform/registry/registry.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 using netdb::testing::TestHome;
 namespace errc = platform::errc;

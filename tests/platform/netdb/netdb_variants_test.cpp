@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/netdb/platform_home.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 using netdb::testing::TestHome;
 

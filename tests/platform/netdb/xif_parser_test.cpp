@@ -6,7 +6,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 using netdb::testing::TestHome;
 

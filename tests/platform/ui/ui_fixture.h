@@ -4,26 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/error.h"
-#include "platform/core/event_loop.h"
 #include "platform/ui/ui.h"
+#include "tests/support/errors.h"
+#include "tests/support/fresh_toolkit.h"
 
 class UiTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::EventLoop::reset(true);
-        ui::resetToolkit();
-    }
+    void SetUp() override { test_support::freshToolkit(); }
     void TearDown() override { ui::resetToolkit(); }
 };
 
-// Runs fn and returns the number of the platform::Error it raised (0 when none).
-template <class F>
-int errorNumber(F&& fn) {
-    try {
-        fn();
-    } catch (const platform::Error& e) {
-        return e.number;
-    }
-    return 0;
-}
+using test_support::errorNumber;

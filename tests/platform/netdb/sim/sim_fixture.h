@@ -11,7 +11,7 @@
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/netdb/sim/sim_settings.h"
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 namespace netdb::sim::testing {
 

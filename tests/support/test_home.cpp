@@ -1,4 +1,4 @@
-#include "tests/platform/netdb/test_home.h"
+#include "tests/support/test_home.h"
 
 #include <unistd.h>
 

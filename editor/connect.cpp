@@ -1,0 +1,28 @@
+// The one place that lists the behaviours of the main window.
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/behaviour.h"
+#include "editor/main_form_lifecycle.h"
+
+namespace editor {
+
+namespace {
+std::vector<Connector>& connectors() {
+    static std::vector<Connector> list;
+    return list;
+}
+}  // namespace
+
+void addConnector(Connector connector) {
+    auto& list = connectors();
+    if (std::find(list.begin(), list.end(), connector) == list.end()) list.push_back(connector);
+}
+
+void connect(fMain& form, Session& session) {
+    MainFormLifecycle::connect(form, session);
+    for (Connector c : connectors()) c(form, session);
+}
+
+}  // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+// Everything that belongs to the one device opened for configuration: the device, its parameter
+// catalogue, the device selection and transfer state, and the change marks of the editor. The
+// behaviour classes of the main window receive the session by reference; opening another device
+// starts from reset(). The process-wide settings of the view (environment, device variants) are
+// not the device's: the session refers to them, their owner is the plug-in's process state.
+
+#include <memory>
+#include <string_view>
+
+#include "model/catalogue.h"
+#include "model/transfer_state.h"
+#include "model/update_view.h"
+
+namespace netdb {
+class AppDevice;
+class ConfigProperty;
+}  // namespace netdb
+
+namespace editor {
+
+class Session {
+  public:
+    explicit Session(model::ViewSettings& view) : view(view) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The process-wide environment and variant tables, owned by the plug-in's state.
+    model::ViewSettings& view;
+
+    // The application device being configured; null before the first device command.
+    std::shared_ptr<netdb::AppDevice> CurrentDevice;
+    // The parameter catalogue of that device, rebuilt with every opening.
+    model::Catalogue catalogue;
+    // The device selection and the state of a transfer to several devices.
+    model::TransferState transfer;
+
+    // The device's property for a reference ("F:0/C:3:40", "N:5/C:0:23", "C:3:40") on the
+    // device being configured or, during a transfer, on the device being written; null when it
+    // is not available.
+    std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(std::string_view sPathHandle) const;
+
+    // Forgets the opened device and everything read from it.
+    void reset();
+};
+
+}  // namespace editor

@@ -1,0 +1,58 @@
+#include "tests/support/plugin_session.h"
+
+#include "editor/forms.h"
+#include "platform/netdb/sim/device_simulator.h"
+#include "platform/registry/registry.h"
+#include "plugin/qbx_plugin_api.h"
+#include "tests/support/fresh_toolkit.h"
+#include "text/apply_language.h"
+
+namespace test_support {
+
+PlugInSession::PlugInSession(const std::string& language)
+    : loop((reset(), platform::EventLoop::instance())) {
+    setLanguage(language);
+}
+
+PlugInSession::~PlugInSession() {
+    director.reset();
+    sim.reset();
+    reset();
+}
+
+void PlugInSession::reset() {
+    editor::resetForms();
+    plugin::state().reset();
+    // Unloaded windows are destroyed from the loop; let that happen while the toolkit lives.
+    destroyRetiredForms();
+    freshToolkit();
+}
+
+void PlugInSession::setLanguage(const std::string& language) {
+    platform::Registry::instance().setString(platform::Hive::Machine, text::kPlugInKey, "Language",
+                                             language);
+}
+
+std::shared_ptr<netdb::AppDevice> PlugInSession::addDevice(const std::string& name, int variant) {
+    return home.addVariantDevice("Demo", "Floor 1", name, variant);
+}
+
+void PlugInSession::startSimulator() {
+    // The plug-in's own service (the main window's wcxOS) is the one whose accesses go to the
+    // devices; it is open once a director opened the network.
+    sim = netdb::sim::DeviceSimulator::start(main().wcxOS(), loop);
+}
+
+void PlugInSession::openDevice(const std::string& name) {
+    if (!director) director = std::make_unique<plugin::QBXPlugInAPI>();
+    director->setNetworkName("Demo");
+    director->SendCommand(13, 7, "Demo/Floor 1/" + name);
+}
+
+editor::fMain& PlugInSession::main() {
+    auto& form = editor::mainForm();
+    form.load();
+    return form;
+}
+
+}  // namespace test_support
