@@ -80,11 +80,10 @@ std::string& ChangeSet::deviceValue(const Field& row) {
 
 bool ChangeSet::check(const Field& row, std::string_view text) {
     const std::string& device = deviceValue(row);
-    bool differs = text != device;
-    if (compareRule(row) == CompareRule::Number) {
-        const std::string_view separator = environment_.DecimalSeparator;
-        differs = numberFromText(text, separator) != numberFromText(device, separator);
-    }
+    const std::string_view separator = environment_.DecimalSeparator;
+    const bool differs = compareRule(row) == CompareRule::Number
+                             ? numberFromText(text, separator) != numberFromText(device, separator)
+                             : text != device;
     setRowMark(row, differs);
     return differs;
 }
