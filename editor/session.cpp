@@ -14,6 +14,7 @@ void Session::reset() {
     CurrentDevice.reset();
     catalogue = model::Catalogue{};
     transfer = model::TransferState{};
+    changes.reset();
 }
 
 }  // namespace editor

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/catalogue.h"
+#include "model/change_set.h"
 #include "model/transfer_state.h"
 #include "model/update_view.h"
 
@@ -34,6 +35,9 @@ class Session {
     model::Catalogue catalogue;
     // The device selection and the state of a transfer to several devices.
     model::TransferState transfer;
+    // The change marks of the editor's fields against the catalogue's device values; the editor
+    // paints the colours from its observer.
+    model::ChangeSet changes{catalogue, view.environment};
 
     // The device's property for a reference ("F:0/C:3:40", "N:5/C:0:23", "C:3:40") on the
     // device being configured or, during a transfer, on the device being written; null when it
