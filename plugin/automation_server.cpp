@@ -27,6 +27,8 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
+}  // namespace
+
 void openLogFile() {
     std::error_code ec;
     const auto dir = platform::qbxHome() / "log";
@@ -40,8 +42,6 @@ void openLogFile() {
     file = (dir / "Korvane_MBX-440.log").string();
     platform::setLogFile(file.c_str());
 }
-
-}  // namespace
 
 bool headlessRequested(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)

@@ -8,6 +8,9 @@ namespace plugin {
 // display), and the forms stay headless.
 using RendererHook = bool (*)(int& argc, char** argv);
 
+// Writes the log to $QBX_HOME/log/Korvane_MBX-440.log besides stderr.
+void openLogFile();
+
 // True with "--headless" among the arguments, with QBX_HEADLESS=1, or without a display.
 bool headlessRequested(int argc, char** argv);
 

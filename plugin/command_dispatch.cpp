@@ -10,11 +10,11 @@
 #include "platform/netdb/network.h"
 #include "platform/ui/screen.h"
 #include "plugin/api_errors.h"
-#include "plugin/command_registration.h"
 #include "plugin/device_command.h"
 #include "plugin/object_path.h"
 #include "plugin/plugin_state.h"
 #include "plugin/qbx_plugin_api.h"
+#include "plugin/registration/template_commands.h"
 #include "text/texts.h"
 
 namespace plugin {
@@ -68,7 +68,7 @@ void QBXPlugInAPI::SendCommand(int32_t commandId, int16_t objectClassId, std::st
     bool known = false;
     if (commandId == kCommandRegister) {
         setProgressText(text::plug::kRegistering);
-        if (!RegisterTemplatesAndCommands())
+        if (!RegisterPlugInCommands())
             throw apiError(kErrRegisterCommands, text::plug::kUnableToRegister);
     } else if (commandId == kCommandUnregister) {
         setProgressText(text::plug::kUnregistering);

@@ -1,7 +1,6 @@
 // Korvane_MBX-440: the automation server of the plug-in when the component system starts it,
 // and the plug-in's registration tool on the command line.
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "platform/ui/ui_requests.h"
 #include "plugin/automation_object.h"
 #include "plugin/automation_server.h"
+#include "plugin/registration/plain_program.h"
 #ifdef QBX_HAVE_QT
 #include "platform/qt/qt_renderer.h"
 #endif
@@ -41,13 +41,5 @@ int main(int argc, char** argv) {
         return plugin::runAutomationServer(argc, argv, startRenderer);
     }
 
-    std::string line;
-    for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
-    std::cerr << "Korvane_MBX-440: the registration command line (\"/regplugin\", "
-                 "\"/deregplugin\") and the registration window are not available yet; "
-                 "arguments given: \""
-              << line << "\"\n"
-              << "Use /regserver or /unregserver to register the automation server, or let the "
-                 "component system start the program with --automation.\n";
-    return 2;
+    return plugin::runPlainProgram(argc, argv, startRenderer);
 }

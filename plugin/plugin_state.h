@@ -48,6 +48,19 @@ struct ProcessFields {
     // The service of the main window's wcxOS, taken when the first object is created.
     std::shared_ptr<netdb::ObjectServer> Server;
 
+    // Registration by the command line or the registration window.
+    // The program's command line as started (its arguments joined by blanks).
+    std::string CommandLine;
+    // The program's executable: registration starts it with "/regserver" and "/unregserver";
+    // empty means the running executable.
+    std::string ProgramPath;
+    // "german", "english" or "": written as "Language" of the plug-in's key.
+    std::string RegistrationLanguage;
+    // Messages and the deregistration's progress window are shown only in interactive mode.
+    bool InteractiveMode = false;
+    // CheckDeviceResources found the plug-in's resource files once; not asked again.
+    bool DeviceResourcesFound = false;
+
     // How EndPlugIn ends the process: the executable quits its event loop and returns from
     // main; set once processEnded is true. Tests look at processEnded.
     std::function<void()> endProcess;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job of `make demo`, on the Release build given as $1: a fresh platform home with the
 # embedded default network database, the demo network of simulated MBX-440 devices, the
-# plug-in registered as an automation server, and a director script that opens a device. With a
+# plug-in registered by its command line, and a director script that registers the plug-in's
+# commands in the network (command 50) and opens a device. With a
 # display it then shows the plug-in's window until the user closes it; without one it draws the
 # windows offscreen into build/demo-screenshots.
 set -euo pipefail
@@ -18,10 +19,19 @@ echo "== Platform home $QBX_HOME"
 echo "== Demo network"
 "$qbx" demo-network
 "$qbx" device list Demo
-echo "== Registering the plug-in's automation server"
-"$plugin" /regserver
+echo "== Registering the plug-in: $plugin /regplugin /english"
+"$plugin" /regplugin /english
+# The registration starts the program again with /regserver and does not wait for it.
+class_key='SOFTWARE\Classes\Korvane_MBX_440.QBXPlugInAPI'
+for _ in $(seq 100); do
+  "$qbx" registry get machine "$class_key" LocalServer >/dev/null 2>&1 && break
+  sleep 0.1
+done
+"$qbx" registry get machine 'SOFTWARE\Fieldara\WCX\Plug-Ins\Korvane_MBX-440'
 echo "== Director script data/scripts/demo.qbx"
 "$qbx" script "$root/data/scripts/demo.qbx"
+echo "== The network's templates and their commands"
+"$qbx" template list Demo
 echo "== One device of the network"
 "$qbx" cp get "Demo/Ground floor/Office 0.01" "F:0/C:3:40"
 shots="$root/build/demo-screenshots"

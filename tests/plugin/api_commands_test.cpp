@@ -63,11 +63,6 @@ TEST_F(SendCommandTest, PathsThatNameNoDeviceGiveObjectNotFound) {
     EXPECT_FALSE(session().CurrentDevice);
 }
 
-TEST_F(SendCommandTest, RegistrationCommandsSucceedAndNeedNoObject) {
-    EXPECT_NO_THROW(api.SendCommand(50, 0, ""));
-    EXPECT_NO_THROW(api.SendCommand(51, 0, ""));
-}
-
 TEST_F(SendCommandTest, TheProgressWindowIsGoneAfterEveryCommand) {
     api.SendCommand(51, 0, "");
     EXPECT_FALSE(editor::progressForm().isLoaded());

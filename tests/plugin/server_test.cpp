@@ -151,10 +151,6 @@ TEST_F(PlugInServerTest, CommandLineRegistersAndRemovesTheServer) {
     EXPECT_EQ(std::system((exe + " /regserver").c_str()), 0);
     EXPECT_EQ(automation::lookupClass(kProgId)->localServer,
               std::filesystem::canonical(KORVANE_EXE).string());
-    // The registration command line is not there yet: the program says so and fails.
-    const int status = std::system((exe + " /regplugin /english 2>/dev/null").c_str());
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace qbx {
 int runInit(Context&, const Args&);
 int runRegistry(Context&, const Args&);
 int runNetwork(Context&, const Args&);
+int runTemplate(Context&, const Args&);
 int runDevice(Context&, const Args&);
 int runCp(Context&, const Args&);
 int runNv(Context&, const Args&);
@@ -36,6 +37,12 @@ const std::vector<Command>& commands() {
          {},
          {},
          runNetwork},
+        {"template",
+         "  qbx template list NETWORK",
+         "lists the device templates of a network with the commands registered in them",
+         {},
+         {},
+         runTemplate},
         {"device",
          "  qbx device add NETWORK SUBSYSTEM DEVICE --variant 8|9|13 [--state CODE] "
          "[--uncommissioned]\n"

@@ -1,0 +1,12 @@
+#pragma once
+// The program started as a plain program: its command line registers or deregisters the
+// plug-in, anything else opens the registration window until it is closed.
+
+#include "plugin/automation_server.h"
+
+namespace plugin {
+
+// Runs the command line's action; returns the exit status.
+int runPlainProgram(int argc, char** argv, RendererHook renderer);
+
+}  // namespace plugin

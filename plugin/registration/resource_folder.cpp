@@ -1,0 +1,153 @@
+#include "plugin/registration/resource_folder.h"
+
+#include <cstdint>
+
+#include "model/environment.h"
+#include "platform/catalog/resource_catalog.h"
+#include "platform/catalog/status.h"
+#include "platform/core/error.h"
+#include "platform/ui/recovery.h"
+#include "platform/ui/services.h"
+#include "plugin/plugin_state.h"
+#include "plugin/registration/c_registry.h"
+#include "plugin/registration/registration_text_ids.h"
+
+namespace plugin {
+namespace {
+
+namespace status = catalog::status;
+
+// The lookup arguments: value and configuration-property types, no option.
+constexpr int kFindKinds = 3;
+constexpr int kFindOption = 0;
+
+// One catalogue opened by a routine: closed again when the routine ends without closing it.
+struct OpenedCatalog {
+    catalog::ResourceCatalog catalog;
+    int32_t handle = 0;
+    bool open = false;
+
+    int32_t openFolder(const std::string& folder, int mode) {
+        int32_t status = 0;
+        catalog.open(folder, mode, handle, status);
+        open = status == status::kOk;
+        return status;
+    }
+    int32_t find(const ResourceFolder& record) {
+        std::string fileSet;
+        int32_t revision = 0, scope = 0, status = 0;
+        catalog.find(handle, record.programIdTemplate, record.scope, kFindKinds, kFindOption,
+                     fileSet, revision, scope, status);
+        return status;
+    }
+    int32_t close() {
+        int32_t status = 0;
+        catalog.close(handle, status);
+        open = false;
+        return status;
+    }
+    ~OpenedCatalog() {
+        if (open) close();
+    }
+};
+
+// A status the routine cannot go on with.
+struct CatalogFailed {};
+
+void require(int32_t status) {
+    if (status != status::kOk) throw CatalogFailed{};
+}
+
+// "\Types\User\Korvane" without its last component.
+std::string parentFolder(const std::string& folder) {
+    const auto pos = folder.find_last_of('\\');
+    return pos == std::string::npos ? std::string() : folder.substr(0, pos);
+}
+
+}  // namespace
+
+std::string ReadPlatformPath() {
+    return CRegistry().MachineSetting(model::kPlatformKey, model::kPlatformPathValue);
+}
+
+bool RegisterResourceFolder() {
+    OpenedCatalog cat;
+    ui::Recovery rec({.title = kAppTitle, .text = {}, .icon = ui::vbCritical});
+    rec.onAbort([&](const platform::Error&) {
+        if (cat.open) cat.close();
+    });
+    try {
+        return ui::recoverable([&] {
+            std::string platformPath;
+            rec.step([&] {
+                platformPath = ReadPlatformPath();
+                // No platform folder: the box has nothing to describe.
+                if (platformPath.empty()) throw platform::Error(platform::errc::kState, "", "");
+            });
+            if (platformPath.empty()) throw CatalogFailed{};
+            rec.step([&] { require(cat.openFolder(platformPath + "\\Types", 0)); });
+            auto& s = state();
+            rec.step([&] {
+                s.ResourceFolderRecord = BuildResourceFolderRecord();
+                const int32_t found = cat.find(s.ResourceFolderRecord);
+                if (found == status::kNotPresent) {
+                    int32_t st = 0;
+                    cat.catalog.addFolder(
+                        cat.handle, platformPath + parentFolder(s.ResourceFolderRecord.folder), st);
+                    require(st);
+                    cat.catalog.refresh(cat.handle, st);
+                    require(st);
+                } else {
+                    require(found);
+                }
+            });
+            rec.step([&] { require(cat.close()); });
+            if (s.RemoteClient)
+                ui::msgBox(regText(text::reg::kRegisterOnServerToo), ui::vbExclamation, kAppTitle);
+        });
+    } catch (const CatalogFailed&) {
+        return false;
+    }
+}
+
+bool CheckDeviceResources() {
+    auto& s = state();
+    if (s.DeviceResourcesFound) return true;
+    OpenedCatalog cat;
+    ui::Recovery rec({.title = kAppTitle, .text = {}, .icon = ui::vbCritical});
+    rec.onAbort([&](const platform::Error&) {
+        if (cat.open) cat.close();
+    });
+    bool found = false;
+    try {
+        const bool completed = ui::recoverable([&] {
+            std::string platformPath;
+            rec.step([&] {
+                platformPath = ReadPlatformPath();
+                if (platformPath.empty()) throw platform::Error(platform::errc::kState, "", "");
+            });
+            require(cat.openFolder(platformPath + "\\Types", 1));
+            require(cat.find(s.ResourceFolderRecord));
+            require(cat.close());
+            found = true;
+        });
+        if (!completed) return false;
+    } catch (const CatalogFailed&) {
+        return false;
+    }
+    s.DeviceResourcesFound = found;
+    return found;
+}
+
+void AddUserTypesToCatalogue() {
+    const std::string platformPath = ReadPlatformPath();
+    if (platformPath.empty()) return;
+    OpenedCatalog cat;
+    if (cat.openFolder(platformPath + "\\Types", 0) != status::kOk) return;
+    int32_t st = 0;
+    cat.catalog.addFolder(cat.handle, platformPath + "\\Types\\User\\Korvane", st);
+    cat.catalog.refresh(cat.handle, st);
+    if (st == status::kOk) cat.close();
+}
+
+}  // namespace plugin

@@ -1,0 +1,67 @@
+// Starting programs: a bare name is found beside the starting program before PATH, a program
+// that does not exist is refused with its name, and the started program runs on its own.
+
+#include "platform/shell/start_program.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/core/error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartProgram : public ::testing::Test {
+  protected:
+    StartProgram()
+        : dir(fs::temp_directory_path() / ("qbx_shell_" + std::to_string(::getpid()))) {
+        fs::create_directories(dir);
+    }
+    ~StartProgram() override { fs::remove_all(dir); }
+
+    // A script in `dir` that writes its first argument into `out`.
+    void writeScript(const std::string& name, const fs::path& out) {
+        const fs::path p = dir / name;
+        std::ofstream(p) << "#!/bin/sh\necho \"$1\" > " << out.string() << "\n";
+        fs::permissions(p, fs::perms::owner_all);
+    }
+    static bool waitFor(const fs::path& p) {
+        for (int i = 0; i < 200 && !fs::exists(p); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(p);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(StartProgram, ABareNameIsFoundBesideTheStartingProgram) {
+    const fs::path out = dir / "out.txt";
+    writeScript("qbx-shell-test-helper", out);
+    shell::startProgram("qbx-shell-test-helper", {"/regserver"}, dir);
+    ASSERT_TRUE(waitFor(out));
+    std::string line;
+    for (int i = 0; i < 100 && line.empty(); ++i) {
+        std::ifstream in(out);
+        std::getline(in, line);
+        if (line.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(line, "/regserver");
+}
+
+TEST_F(StartProgram, AProgramThatDoesNotExistIsRefusedWithItsName) {
+    try {
+        shell::startProgram("no-such-program-anywhere", {}, dir);
+        FAIL() << "started a program that does not exist";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(e.description.find("no-such-program-anywhere"), std::string::npos)
+            << e.description;
+    }
+}
+
+}  // namespace
