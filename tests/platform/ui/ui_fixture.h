@@ -17,13 +17,19 @@ class UiTest : public ::testing::Test {
     void TearDown() override { ui::resetToolkit(); }
 };
 
-// Runs fn and returns the number of the platform::Error it raised (0 when none).
+// Runs fn and returns the platform::Error it raised (number 0 when none).
 template <class F>
-int errorNumber(F&& fn) {
+platform::Error errorOf(F&& fn) {
     try {
         fn();
     } catch (const platform::Error& e) {
-        return e.number;
+        return e;
     }
-    return 0;
+    return platform::Error(0, "", "");
+}
+
+// Runs fn and returns the number of the platform::Error it raised (0 when none).
+template <class F>
+int errorNumber(F&& fn) {
+    return errorOf(fn).number;
 }
