@@ -15,6 +15,7 @@
 #include "platform/automation/script_parse.h"
 #include "platform/automation/wire.h"
 #include "platform/core/error.h"
+#include "platform/ui/script.h"
 
 namespace automation {
 namespace {
@@ -45,7 +46,7 @@ class ScriptRunner {
     std::optional<std::string> run(std::string_view line, bool& failed) {
         failed = false;
         std::string_view rest = line;
-        std::string_view verb = script::nextWord(rest);
+        std::string_view verb = ui::nextScriptWord(rest);
         if (verb.empty() || verb.front() == '#') return std::nullopt;
         try {
             Value v = execute(verb, rest);
@@ -74,7 +75,7 @@ class ScriptRunner {
     }
 
     static std::string word(std::string_view& rest, const char* what, const char* usage) {
-        std::string_view w = script::nextWord(rest);
+        std::string_view w = ui::nextScriptWord(rest);
         if (w.empty())
             fail(platform::errc::kInvalidValue,
                  std::string("Missing ") + what + "; usage: " + usage);
@@ -134,7 +135,7 @@ class ScriptRunner {
             return Value();
         }
         if (verb == "ui") {
-            Value request = script::parseUiLine(rest);
+            Value request = ui::parseScriptLine(rest);
             if (uiTarget_) return uiTarget_->ui(request);
             if (options_.localUi) return options_.localUi(request);
             fail(platform::errc::kState,

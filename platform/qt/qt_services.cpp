@@ -150,13 +150,15 @@ class FileDialogs : public ui::FileDialogService {
 class PrinterDialogs : public ui::PrinterDialogService {
   public:
     ui::PrinterDialogResult show(const ui::PrinterDialogRequest& r) override {
+        if (ui::headless().pendingPrinters() > 0) return ui::headless().show(r);
         QPrinter printer;
         if (!r.printerName.empty()) printer.setPrinterName(qs(r.printerName));
         printer.setCopyCount(std::max(1, r.copies));
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         dialog.setObjectName("printDialog");
         ui::PrinterDialogResult result;
-        if (!waitFor(dialog, [] { return false; })) return result;
+        if (!waitFor(dialog, [] { return ui::headless().pendingPrinters() > 0; }))
+            return ui::headless().show(r);  // a script answered meanwhile
         if (dialog.result() == QDialog::Accepted) {
             result.cancelled = false;
             result.printerName = ss(printer.printerName());

@@ -42,6 +42,7 @@ bool CommonDialog::showPrinter() {
     if (result.cancelled) return cancelled();
     printer_ = result.printerName;
     copies_ = result.copies;
+    pdfPath_ = result.pdfPath;
     return true;
 }
 

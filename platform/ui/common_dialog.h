@@ -36,6 +36,8 @@ class CommonDialog : public WithProperties<CommonDialog> {
     void setCancelError(bool v) { cancelError_ = v; }
     int copies() const { return copies_; }
     const std::string& printerName() const { return printer_; }
+    // The PDF file the printer dialog's answer prints to instead of the printer ("" for none).
+    const std::string& pdfPath() const { return pdfPath_; }
 
     bool showOpen();
     bool showSave();
@@ -48,6 +50,7 @@ class CommonDialog : public WithProperties<CommonDialog> {
     bool cancelError_ = false;
     int copies_ = 1;
     std::string printer_;
+    std::string pdfPath_;
 };
 
 }  // namespace ui

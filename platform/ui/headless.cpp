@@ -47,6 +47,10 @@ PrinterDialogResult Headless::show(const PrinterDialogRequest& request) {
         shown.result = printers_.front();
         shown.queued = true;
         printers_.pop_front();
+        if (!shown.result.cancelled && !shown.result.pdfPath.empty()) {
+            shown.result.printerName = request.printerName;
+            shown.result.copies = request.copies;
+        }
     }
     printerDialogs_.push_back(shown);
     return shown.result;
@@ -56,9 +60,12 @@ void Headless::answer(int answer) { answers_.push_back(answer); }
 void Headless::answerFile(const std::string& path) { files_.push_back({false, path}); }
 void Headless::cancelFile() { files_.push_back({true, {}}); }
 void Headless::answerPrinter(const std::string& printer, int copies) {
-    printers_.push_back({false, printer, copies});
+    printers_.push_back({false, printer, copies, {}});
 }
-void Headless::cancelPrinter() { printers_.push_back({true, {}, 1}); }
+void Headless::answerPrint(const std::string& pdfPath) {
+    printers_.push_back({false, {}, 1, pdfPath});
+}
+void Headless::cancelPrinter() { printers_.push_back({true, {}, 1, {}}); }
 
 void Headless::whenShown(const std::string& formName, std::function<void(Form&)> step) {
     steps_[formName].push_back(std::move(step));

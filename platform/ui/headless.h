@@ -54,9 +54,11 @@ class Headless : public MessageBoxService, public FileDialogService, public Prin
     void answerFile(const std::string& path);  // the next file dialog chooses path
     void cancelFile();                         // the next file dialog is cancelled
     void answerPrinter(const std::string& printer, int copies = 1);
+    void answerPrint(const std::string& pdfPath);  // the next printer dialog prints to this file
     void cancelPrinter();
     size_t pendingAnswers() const { return answers_.size(); }
     size_t pendingFiles() const { return files_.size(); }
+    size_t pendingPrinters() const { return printers_.size(); }
 
     const std::vector<ShownMessageBox>& boxes() const { return boxes_; }
     const std::vector<ShownFileDialog>& fileDialogs() const { return fileDialogs_; }

@@ -278,6 +278,8 @@ void closeForm(Form& form) { form.unload(vbFormControlMenu); }
 void answer(int messageBoxAnswer) { headless().answer(messageBoxAnswer); }
 void answerFile(const std::string& path) { headless().answerFile(path); }
 void cancelFile() { headless().cancelFile(); }
+void answerPrint(const std::string& pdfPath) { headless().answerPrint(pdfPath); }
+void cancelPrint() { headless().cancelPrinter(); }
 void advance(int64_t ms) { platform::EventLoop::instance().advance(ms); }
 
 Value describeForms() {

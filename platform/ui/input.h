@@ -67,6 +67,8 @@ void closeForm(Form& form);  // the user closes the window (QueryUnload with vbF
 void answer(int messageBoxAnswer);
 void answerFile(const std::string& path);
 void cancelFile();
+void answerPrint(const std::string& pdfPath);  // the next printer dialog prints to this PDF file
+void cancelPrint();
 void advance(int64_t ms);  // virtual clock of the process-wide event loop
 
 // Descriptions for scripts and renderers.

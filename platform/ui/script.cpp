@@ -1,210 +1,207 @@
 #include "platform/ui/script.h"
 
-#include <cctype>
+#include <charconv>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/core/error.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/control.h"
-#include "platform/ui/form.h"
-#include "platform/ui/headless.h"
-#include "platform/ui/input.h"
-#include "platform/ui/menu.h"
-#include "platform/ui/services.h"
-#include "platform/ui/tab_strip.h"
-#include "platform/ui/tree_view.h"
+#include "platform/ui/ui_requests.h"
 
 namespace ui {
 namespace {
 
-[[noreturn]] void bad(const std::string& why) {
-    throw platform::Error(platform::errc::kInvalidValue, "ui script", why);
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+[[noreturn]] void syntax(const std::string& what) {
+    throw platform::Error(platform::errc::kInvalidValue, "ui", what);
 }
 
-// Splits off the next blank-separated word; `rest` keeps what follows (without the blank).
-std::string nextWord(std::string_view& rest) {
-    size_t i = 0;
-    while (i < rest.size() && std::isspace(static_cast<unsigned char>(rest[i]))) ++i;
-    size_t j = i;
-    while (j < rest.size() && !std::isspace(static_cast<unsigned char>(rest[j]))) ++j;
-    std::string word(rest.substr(i, j - i));
-    rest = rest.substr(j < rest.size() ? j + 1 : j);
-    return word;
-}
+// What one verb reads after its name; `usage` is quoted in the errors.
+struct Reader {
+    std::string_view rest;
+    const char* usage;
 
-struct Target {
-    std::string form;
-    std::string control;  // empty: the form itself
-    int index = -1;
+    std::string word(const char* what) {
+        std::string_view w = nextScriptWord(rest);
+        if (w.empty()) syntax(std::string("Missing ") + what + "; usage: " + usage);
+        return std::string(w);
+    }
+    // The rest of the line as it stands (texts with blanks: keys, paths, node keys).
+    std::string text(const char* what) {
+        if (rest.empty()) syntax(std::string("Missing ") + what + "; usage: " + usage);
+        return std::string(std::exchange(rest, {}));
+    }
+    // The rest of the line as a JSON value when it is one, else as a text.
+    Value value(const char* what) {
+        std::string t = text(what);
+        Value v = Value::parse(t, nullptr, false);
+        return v.is_discarded() ? Value(t) : v;
+    }
+    void end() const {
+        if (!rest.empty()) syntax("Unexpected \"" + std::string(rest) + "\"; usage: " + usage);
+    }
+    // FORM CONTROL[(INDEX)]: "index" only when written.
+    void target(Value& request) {
+        request["form"] = word("FORM");
+        std::string control = word("CONTROL");
+        size_t open = control.find('(');
+        if (open != std::string::npos) {
+            auto badControl = [&] {
+                syntax("Bad control \"" + control + "\"; write NAME or NAME(INDEX)");
+            };
+            if (open == 0 || control.back() != ')' || open + 2 >= control.size()) badControl();
+            int index = 0;
+            const char* e = control.data() + control.size() - 1;
+            auto [p, ec] = std::from_chars(control.data() + open + 1, e, index);
+            if (ec != std::errc() || p != e) badControl();
+            request["index"] = index;
+            control.resize(open);
+        }
+        request["control"] = control;
+    }
+    int64_t number(const char* what) {
+        std::string w = word(what);
+        int64_t v = 0;
+        auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (ec != std::errc() || p != w.data() + w.size())
+            syntax("Bad " + std::string(what) + " \"" + w + "\", not a number; usage: " + usage);
+        return v;
+    }
+    // PATH or CANCEL of the dialog answers.
+    void pathOrCancel(Value& request) {
+        std::string path = text("PATH");
+        if (path == "CANCEL")
+            request["cancel"] = true;
+        else
+            request["path"] = path;
+    }
 };
 
-// "fMain", "fMain.cmdApply" or "fMain.txtnci(5)".
-Target parseTarget(const std::string& word) {
-    Target t;
-    size_t dot = word.find('.');
-    t.form = word.substr(0, dot);
-    if (t.form.empty()) bad("missing form name in \"" + word + "\"");
-    if (dot == std::string::npos) return t;
-    std::string c = word.substr(dot + 1);
-    size_t open = c.find('(');
-    if (open != std::string::npos) {
-        if (c.back() != ')') bad("bad index in \"" + word + "\"");
-        try {
-            t.index = std::stoi(c.substr(open + 1, c.size() - open - 2));
-        } catch (const std::exception&) {
-            bad("bad index in \"" + word + "\"");
-        }
-        c = c.substr(0, open);
-    }
-    t.control = c;
-    return t;
+using Parse = void (*)(Reader&, Value&);
+
+void targetOnly(Reader& r, Value& req) {
+    r.target(req);
+    r.end();
 }
 
-Control& controlOf(const Target& t) {
-    if (t.control.empty()) bad("a control is needed, not the form " + t.form);
-    return findControl(t.form, t.control, t.index);
+void targetAndNode(Reader& r, Value& req) {
+    r.target(req);
+    req["node"] = r.text("NODE-KEY");
 }
 
-template <class T>
-T& controlAs(const Target& t, const char* kind) {
-    auto* c = dynamic_cast<T*>(&controlOf(t));
-    if (!c) bad(t.form + "." + t.control + " is no " + kind);
-    return *c;
-}
-
-// A value: JSON when it parses as JSON, else the text as it stands.
-Value parseValue(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    Value v = Value::parse(text, nullptr, false);
-    if (v.is_discarded()) return std::string(text);
-    return v;
-}
-
-int parseAnswer(const std::string& word) {
-    static const struct {
-        const char* name;
-        int answer;
-    } names[] = {{"ok", vbOK},         {"cancel", vbCancel}, {"abort", vbAbort}, {"retry", vbRetry},
-                 {"ignore", vbIgnore}, {"yes", vbYes},       {"no", vbNo}};
-    for (const auto& n : names)
-        if (iequals(word, n.name)) return n.answer;
-    try {
-        return std::stoi(word);
-    } catch (const std::exception&) {
-        bad("bad answer \"" + word + "\"");
-    }
-}
-
-int parseInt(const std::string& word) {
-    try {
-        size_t used = 0;
-        int v = std::stoi(word, &used);
-        if (used == word.size()) return v;
-    } catch (const std::exception&) {
-    }
-    bad("a number is needed, not \"" + word + "\"");
-}
+const struct Verb {
+    const char* name;
+    const char* usage;
+    Parse parse;
+} kVerbs[] = {
+    {"forms", "ui forms", [](Reader& r, Value&) { r.end(); }},
+    {"boxes", "ui boxes", [](Reader& r, Value&) { r.end(); }},
+    {"get", "ui get FORM CONTROL[(INDEX)] [PROPERTY]",
+     [](Reader& r, Value& req) {
+         r.target(req);
+         if (!r.rest.empty()) req["property"] = r.word("PROPERTY");
+         r.end();
+     }},
+    {"set", "ui set FORM CONTROL[(INDEX)] PROPERTY VALUE",
+     [](Reader& r, Value& req) {
+         r.target(req);
+         req["property"] = r.word("PROPERTY");
+         req["value"] = r.value("VALUE");
+     }},
+    {"key", "ui key FORM CONTROL[(INDEX)] TEXT",
+     [](Reader& r, Value& req) {
+         r.target(req);
+         req["text"] = r.text("TEXT");
+     }},
+    {"click", "ui click FORM CONTROL[(INDEX)]", targetOnly},
+    {"dblclick", "ui dblclick FORM CONTROL[(INDEX)]", targetOnly},
+    {"focus", "ui focus FORM CONTROL[(INDEX)]", targetOnly},
+    {"select", "ui select FORM CONTROL[(INDEX)] POSITION|TEXT",
+     [](Reader& r, Value& req) {
+         r.target(req);
+         req["entry"] = r.value("POSITION or TEXT");
+     }},
+    {"tab", "ui tab FORM CONTROL[(INDEX)] NUMBER|CAPTION",
+     [](Reader& r, Value& req) {
+         r.target(req);
+         req["tab"] = r.value("NUMBER or CAPTION");
+     }},
+    {"check", "ui check FORM CONTROL[(INDEX)] NODE-KEY", targetAndNode},
+    {"uncheck", "ui uncheck FORM CONTROL[(INDEX)] NODE-KEY", targetAndNode},
+    {"menu", "ui menu FORM MENU[(INDEX)]", targetOnly},
+    {"close", "ui close FORM",
+     [](Reader& r, Value& req) {
+         req["form"] = r.word("FORM");
+         r.end();
+     }},
+    {"mouse", "ui mouse down|move|up FORM CONTROL[(INDEX)] X Y|up|down",
+     [](Reader& r, Value& req) {
+         std::string action = r.word("down, move or up");
+         if (action != "down" && action != "move" && action != "up")
+             syntax("Bad mouse action \"" + action + "\"; usage: " + r.usage);
+         req["action"] = action;
+         r.target(req);
+         if (r.rest == "up" || r.rest == "down") {
+             req["half"] = r.word("X");
+         } else {
+             req["x"] = r.number("X");
+             req["y"] = r.number("Y");
+         }
+         r.end();
+     }},
+    {"answer", "ui answer BUTTON",
+     [](Reader& r, Value& req) {
+         req["button"] = r.word("BUTTON");
+         r.end();
+     }},
+    {"answer-file", "ui answer-file PATH|CANCEL",
+     [](Reader& r, Value& req) { r.pathOrCancel(req); }},
+    {"answer-print", "ui answer-print PDF-PATH|CANCEL",
+     [](Reader& r, Value& req) { r.pathOrCancel(req); }},
+    {"advance", "ui advance MS",
+     [](Reader& r, Value& req) {
+         int64_t ms = r.number("MS");
+         if (ms < 0) syntax("Bad MS \"" + std::to_string(ms) + "\", below 0; usage: " + r.usage);
+         req["ms"] = ms;
+         r.end();
+     }},
+    {"screenshot", "ui screenshot DIR", [](Reader& r, Value& req) { req["dir"] = r.text("DIR"); }},
+};
 
 }  // namespace
 
-Value runScriptLine(std::string_view line) {
+Value parseScriptLine(std::string_view line) {
     std::string_view rest = line;
-    std::string cmd = nextWord(rest);
-    if (cmd == "ui") cmd = nextWord(rest);
-    if (cmd == "forms") return describeForms();
-    if (cmd == "boxes") return describeBoxes();
-    if (cmd == "answer") {
-        answer(parseAnswer(nextWord(rest)));
-        return nullptr;
+    std::string_view verb = nextScriptWord(rest);
+    if (verb == "ui") verb = nextScriptWord(rest);
+    for (const auto& v : kVerbs) {
+        if (verb != v.name) continue;
+        Value request{{"op", v.name}};
+        Reader reader{rest, v.usage};
+        v.parse(reader, request);
+        return request;
     }
-    if (cmd == "answer-file") {
-        std::string path(parseValue(rest).is_string() ? parseValue(rest).get<std::string>()
-                                                      : std::string(rest));
-        if (path == "cancel")
-            cancelFile();
-        else
-            answerFile(path);
-        return nullptr;
-    }
-    if (cmd == "advance") {
-        advance(parseInt(nextWord(rest)));
-        return nullptr;
-    }
-    if (cmd == "mouse") {
-        std::string what = nextWord(rest);
-        Control& c = controlOf(parseTarget(nextWord(rest)));
-        double x = parseInt(nextWord(rest)), y = parseInt(nextWord(rest));
-        if (what == "down")
-            mouseDown(c, x, y);
-        else if (what == "move")
-            mouseMove(c, x, y);
-        else if (what == "up")
-            mouseUp(c, x, y);
-        else
-            bad("mouse down, move or up, not \"" + what + "\"");
-        return nullptr;
-    }
-    Target t = parseTarget(nextWord(rest));
-    if (cmd == "get") {
-        std::string prop = nextWord(rest);
-        if (prop.empty()) {
-            if (t.control.empty()) return findFormOrThrow(t.form).properties();
-            return describeControl(controlOf(t));
-        }
-        return getProperty(t.form, t.control, t.index, prop);
-    }
-    if (cmd == "set") {
-        std::string prop = nextWord(rest);
-        setProperty(t.form, t.control, t.index, prop, parseValue(rest));
-        return nullptr;
-    }
-    if (cmd == "key") {
-        typeKeys(controlOf(t), rest);
-        return nullptr;
-    }
-    if (cmd == "click") {
-        click(controlOf(t));
-        return nullptr;
-    }
-    if (cmd == "dblclick") {
-        doubleClick(controlOf(t));
-        return nullptr;
-    }
-    if (cmd == "focus") {
-        focus(controlOf(t));
-        return nullptr;
-    }
-    if (cmd == "select") {
-        auto& combo = controlAs<ComboBox>(t, "ComboBox");
-        Value v = parseValue(rest);
-        if (v.is_number_integer())
-            selectItem(combo, v.get<int>());
-        else
-            selectItem(combo, v.is_string() ? v.get<std::string>() : v.dump());
-        return nullptr;
-    }
-    if (cmd == "tab") {
-        selectTab(controlAs<TabStrip>(t, "TabStrip"), parseInt(nextWord(rest)));
-        return nullptr;
-    }
-    if (cmd == "check") {
-        auto& tree = controlAs<TreeView>(t, "TreeView");
-        std::string key = nextWord(rest);
-        std::string on = nextWord(rest);
-        checkNode(tree, key, on.empty() || on == "1" || iequals(on, "true"));
-        return nullptr;
-    }
-    if (cmd == "menu") {
-        chooseMenu(controlAs<Menu>(t, "Menu"));
-        return nullptr;
-    }
-    if (cmd == "close") {
-        closeForm(findFormOrThrow(t.form));
-        return nullptr;
-    }
-    bad("unknown ui command \"" + cmd + "\"");
+    std::string verbs;
+    for (const auto& v : kVerbs) verbs += std::string(verbs.empty() ? "" : ", ") + v.name;
+    syntax(verb.empty() ? "Missing VERB after ui; use " + verbs
+                        : "Unknown ui request \"" + std::string(verb) + "\"; use " + verbs);
+}
+
+Value runScriptLine(std::string_view line) { return serveUiRequest(parseScriptLine(line)); }
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view nextScriptWord(std::string_view& rest) {
+    rest = trimBlanks(rest);
+    size_t n = 0;
+    while (n < rest.size() && !isBlank(rest[n])) ++n;
+    std::string_view word = rest.substr(0, n);
+    rest = trimBlanks(rest.substr(n));
+    return word;
 }
 
 }  // namespace ui

@@ -1,21 +1,9 @@
 #pragma once
-// The `ui ...` lines of scripts, for the automation socket and `qbx script`. One line is one
-// command; the answer is a JSON value (or a platform::Error is raised).
-//
-//   ui forms                                  -> [{"name":"fMain","visible":true,...}]
-//   ui get fMain.txtnci(5) Text               -> "21,5"
-//   ui get fMain Caption                      -> form property
-//   ui set fMain.txtnci(5) Text "21,5"        -> value as JSON, or a bare word as text
-//   ui key fMain.txtnci(5) 12{ENTER}          -> the rest of the line is typed
-//   ui click fMain.cmdApply   | ui dblclick fMain.lstLog
-//   ui focus fMain.txtPoll
-//   ui select fMain.cmb_display(99) 3         -> pick an entry (position or text)
-//   ui tab fMain.tabData 2 | ui check fDlg.tvw key 1 | ui menu fMain.mnuExit
-//   ui mouse down|move|up fMain.UpD_nci(9) <x> <y>
-//   ui close fMain
-//   ui answer 4 | ui answer-file /tmp/x.par | ui answer-file cancel
-//   ui boxes                                  -> [{"text":...,"answer":...}, ...]
-//   ui advance 250
+// The `ui ...` lines of director scripts: one line is one request to the form model, written
+// `ui VERB FORM CONTROL[(INDEX)] ...` with words separated by blanks (the grammar and the
+// requests are in docs/scripting.md). `qbx script` parses a line here and sends the request to
+// the plug-in's process, which serves it with serveUiRequest (ui_requests.h); tests do both in
+// their own process with runScriptLine, so tests and scripts say the same words.
 
 #include <string_view>
 
@@ -23,7 +11,19 @@
 
 namespace ui {
 
-// Runs one line (with or without the leading "ui").
+// The request of one line, with or without the leading "ui":
+// "get fMain txtnci(5) Text" -> {"op":"get","form":"fMain","control":"txtnci","index":5,
+// "property":"Text"}. A line that does not parse raises platform::Error (errc::kInvalidValue,
+// source "ui") naming the missing or unexpected word and the usage of the verb.
+Value parseScriptLine(std::string_view line);
+
+// Parses the line and serves the request in this process; returns the reply's value.
 Value runScriptLine(std::string_view line);
+
+// The first blank-separated word of `rest`; `rest` keeps what follows, without blanks around
+// it. Every line of a director script is split into its words this way.
+std::string_view nextScriptWord(std::string_view& rest);
+// `text` without the blanks (spaces and tabs) around it.
+std::string_view trimBlanks(std::string_view text);
 
 }  // namespace ui

@@ -98,6 +98,9 @@ struct PrinterDialogResult {
     bool cancelled = true;
     std::string printerName;
     int copies = 1;
+    // Set when the document goes to this PDF file instead of the printer (a script's or a
+    // test's answer; the printer and copies are then the dialog's current ones).
+    std::string pdfPath;
 };
 
 class PrinterDialogService {

@@ -10,9 +10,10 @@
 namespace ui {
 
 // {"op":"get","form":"fMain","control":"txtnci","index":5,"property":"Text"} and the other
-// requests of a script's ui lines: forms, boxes, get, set, key, click, focus, answer,
-// answer-file, advance. A control of "" or "Me" is the form itself. Throws platform::Error for
-// a request it cannot serve, naming what was wrong.
+// requests of a script's ui lines (script.h makes them from the lines; docs/scripting.md lists
+// them). A control of "Me", or none, is the form itself. Input answers null once it was handled.
+// A request it cannot serve raises platform::Error naming what was wrong: the unknown verb,
+// form, control or property, the missing field or index, the value a property cannot take.
 ui::Value serveUiRequest(const ui::Value& request);
 
 // Writes every visible window to a PNG file in a folder and returns the paths; set by the

@@ -1,37 +1,14 @@
-// Properties by name, script lines and change notifications.
+// Properties by name and change notifications (script lines: script_test.cpp).
 
 #include <string>
 #include <vector>
 
+#include "main_form.h"
 #include "ui_fixture.h"
 
 namespace {
 
-struct Main : ui::Form {
-    Main() : ui::Form("fMain") {
-        txtnci.loadRange(0, 5);
-        cmb_display.load(99);
-        for (const char* s : {"Auto,0,1", "Auto,0,1,2", "0,1"}) cmb_display[99].addItem(s);
-        tabData.addTab("General settings");
-        tabData.addTab("Switch settings");
-        Frame3.setContainer(tabData, 1);
-        lbl_desc.setContainer(Frame3);
-        mnuClearLog.setParentMenu(mnuOptionen);
-        mnuClearLog.onClick = [this] { ++cleared; };
-        txtnci.on(&ui::TextBox::onChange, [this](int index) { changes.push_back(index); });
-        cmdApply.onClick = [this] { ++applied; };
-    }
-    ui::ControlArray<ui::TextBox> txtnci{this, "txtnci"};
-    ui::ControlArray<ui::ComboBox> cmb_display{this, "cmb_display"};
-    ui::TabStrip tabData{this, "tabData"};
-    ui::Frame Frame3{this, "Frame3"};
-    ui::Label lbl_desc{this, "lbl_desc"};
-    ui::CommandButton cmdApply{this, "cmdApply"};
-    ui::Menu mnuOptionen{this, "mnuOptionen"};
-    ui::Menu mnuClearLog{this, "mnuClearLog"};
-    std::vector<int> changes;
-    int cleared = 0, applied = 0;
-};
+using Main = MainForm;
 
 TEST_F(UiTest, PropertiesByNameReadAndWriteTheControls) {
     Main f;
@@ -106,41 +83,6 @@ TEST_F(UiTest, ControlsOnAnUnselectedTabPageAreNotShown) {
     EXPECT_TRUE(f.lbl_desc.isShown());
     f.Frame3.setVisible(false);
     EXPECT_FALSE(f.lbl_desc.isShown());
-}
-
-TEST_F(UiTest, ScriptLinesDriveTheModel) {
-    Main f;
-    f.show();
-    using ui::runScriptLine;
-    runScriptLine("ui set fMain.txtnci(5) Text \"21,5\"");
-    EXPECT_EQ(runScriptLine("ui get fMain.txtnci(5) Text"), "21,5");
-    runScriptLine("ui set fMain.txtnci(4) Text bare words");
-    EXPECT_EQ(f.txtnci[4].text(), "bare words");
-    runScriptLine("ui key fMain.txtnci(3) 12{BACKSPACE}7");
-    EXPECT_EQ(f.txtnci[3].text(), "17");
-    runScriptLine("ui click fMain.cmdApply");
-    EXPECT_EQ(f.applied, 1);
-    runScriptLine("ui select fMain.cmb_display(99) \"Auto,0,1,2\"");
-    EXPECT_EQ(f.cmb_display[99].listIndex(), 1);
-    runScriptLine("ui menu fMain.mnuClearLog");
-    EXPECT_EQ(f.cleared, 1);
-    runScriptLine("ui tab fMain.tabData 1");
-    EXPECT_EQ(f.tabData.tab(), 1);
-    runScriptLine("ui answer retry");
-    EXPECT_EQ(ui::msgBox("again?", ui::vbAbortRetryIgnore), ui::vbRetry);
-    auto boxes = runScriptLine("ui boxes");
-    EXPECT_EQ(boxes.at(0).at("text"), "again?");
-    EXPECT_EQ(boxes.at(0).at("answer"), ui::vbRetry);
-    auto forms = runScriptLine("ui forms");
-    EXPECT_EQ(forms.at(0).at("name"), "fMain");
-    EXPECT_EQ(forms.at(0).at("visible"), true);
-    EXPECT_EQ(runScriptLine("ui get fMain.cmdApply").at("kind"), "CommandButton");
-
-    EXPECT_EQ(errorNumber([] { runScriptLine("ui get fMain.txtnci(77) Text"); }), 340);
-    EXPECT_EQ(errorNumber([] { runScriptLine("ui frobnicate fMain"); }),
-              platform::errc::kInvalidValue);
-    EXPECT_EQ(errorNumber([] { runScriptLine("ui key fMain.txtnci(3) {NOPE}"); }),
-              platform::errc::kInvalidValue);
 }
 
 TEST_F(UiTest, ObserversHearOfEveryChangeAndNothingForTheSameValue) {

@@ -15,3 +15,4 @@ class UiTest : public ::testing::Test {
 };
 
 using test_support::errorNumber;
+using test_support::errorOf;
