@@ -7,11 +7,14 @@
 
 namespace automation::script {
 
+inline constexpr const char* kScriptObjectKey = "@";
+
 // The first blank-separated word of `rest`; `rest` keeps what follows, without leading blanks.
 std::string_view nextWord(std::string_view& rest);
 
-// The blank-separated JSON values of a text as an array: `13 7 "a b" [1,2]`. Throws
-// platform::Error naming the text that is not a JSON value.
+// The blank-separated JSON values of a text as an array: `13 7 "a b" [1,2]`. A word `@NAME`
+// stands for the script's object NAME and becomes {"@": "NAME"} (the runner puts the object in
+// its place). Throws platform::Error naming the text that is not a JSON value.
 Value parseValues(std::string_view text);
 
 // The request of a ui line, given the text after "ui" (see docs/scripting.md for the shapes).

@@ -103,8 +103,8 @@ TEST_F(MainWindowTest, TablesFollowTheLanguageSetting) {
     setLanguage("german");
     mainForm().load();
     EXPECT_EQ(text::tableLanguage(), text::Language::German);
-    EXPECT_FALSE(text::PlugInTexts[3].empty());
-    EXPECT_NE(text::PlugInTexts[3], "Initializing plug-in . . .");
+    EXPECT_EQ(text::PlugInTexts[3], "Initialisiere plug-in . . .");
+    EXPECT_EQ(text::MainTexts[2], "lese Parameter.....");
 }
 
 TEST_F(MainWindowTest, ReferencesResolveOnTheDeviceBeingConfiguredAndHelpShowsInTheInfoBox) {
