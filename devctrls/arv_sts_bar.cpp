@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "devctrls/library_texts.h"
+#include "devctrls/netdb_device.h"
 #include "platform/core/log.h"
+#include "platform/netdb/service_objects.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
 
@@ -150,7 +152,7 @@ void ArvStsBar::setContainer(ui::Form& host) {
     deviceState_.clear();
     setDeviceState(state);
     setCommandObjectName(commandObjectName_);
-    if (device_) setTheAppDevice(device_);
+    if (device_) showDevice(device_);
     setMonitorEnabled(monitorEnabled_);
 }
 
@@ -178,6 +180,11 @@ void ArvStsBar::setCommandObjectName(const std::string& name) {
 }
 
 void ArvStsBar::setTheAppDevice(std::shared_ptr<StatusBarDevice> device) {
+    deviceObject_.reset();
+    showDevice(std::move(device));
+}
+
+void ArvStsBar::showDevice(std::shared_ptr<StatusBarDevice> device) {
     device_ = std::move(device);
     if (!device_) return;
     ui::StatusBar& bar = stsBar();
@@ -200,6 +207,20 @@ void ArvStsBar::setTheAppDevice(std::shared_ptr<StatusBarDevice> device) {
     if (UpdateObjectStatus()) timer().setInterval(kPollMs);
 }
 
+void ArvStsBar::setTheAppDeviceObject(automation::ObjectPtr device) {
+    std::shared_ptr<StatusBarDevice> statusBarDevice;
+    if (device) {
+        auto db = std::dynamic_pointer_cast<netdb::DeviceObject>(device);
+        if (!db)
+            throw platform::Error(automation::errc::kTypeMismatch, kProgId,
+                                  "Type mismatch: TheAppDevice takes a device object of the "
+                                  "network database service");
+        statusBarDevice = statusBarDeviceOf(db->device());
+    }
+    showDevice(std::move(statusBarDevice));
+    deviceObject_ = std::move(device);
+}
+
 bool ArvStsBar::UpdateObjectStatus() {
     try {
         if (objectList_.empty() || deviceState_ != kOnline) return true;
@@ -208,12 +229,12 @@ bool ArvStsBar::UpdateObjectStatus() {
         objectStatus_ = device_->blockStatus(block);
         StatusFlags status = objectStatus_->read();
         ui::Menu& alarmItem = smnuView()[1];
-        if (status.inException()) {
+        if (status.inException) {
             imgStatus().setPicture("imglst:InException");
             bar.setPanelText("Status", "    " + libraryText(kTextInException));
-            // Without an alarm no alarm object is kept: an earlier one would be stale.
-            objectAlarm_ = status.alarmPresent() ? device_->blockAlarm(block) : nullptr;
-            alarmItem.setEnabled(objectAlarm_ != nullptr);
+            // Without an alarm only the menu item is disabled; the alarm object stays as it was.
+            if (status.alarmPresent) objectAlarm_ = device_->blockAlarm(block);
+            alarmItem.setEnabled(status.alarmPresent);
         } else {
             imgStatus().setPicture("imglst:InNormal");
             bar.setPanelText("Status", "    " + libraryText(kTextNormal));
@@ -300,7 +321,9 @@ const automation::Members<ArvStsBar>& ArvStsBar::members() {
         t.property("MonitorEnabled", &ArvStsBar::MonitorEnabled, &ArvStsBar::setMonitorEnabled)
             .property("DeviceState", &ArvStsBar::DeviceState, &ArvStsBar::setDeviceState)
             .property("CommandObjectName", &ArvStsBar::CommandObjectName,
-                      &ArvStsBar::setCommandObjectName);
+                      &ArvStsBar::setCommandObjectName)
+            .property("TheAppDevice", &ArvStsBar::TheAppDeviceObject,
+                      &ArvStsBar::setTheAppDeviceObject);
         addPlacementMembers(t);
         return t;
     }();

@@ -43,6 +43,10 @@ class ArvStsBar : public HostedControl {
     void setCommandObjectName(const std::string& name);
     const std::shared_ptr<StatusBarDevice>& TheAppDevice() const { return device_; }
     void setTheAppDevice(std::shared_ptr<StatusBarDevice> device);
+    // The member `TheAppDevice`: a device object of the network database service (an object
+    // reference, none to clear); anything else is a type mismatch.
+    const automation::ObjectPtr& TheAppDeviceObject() const { return deviceObject_; }
+    void setTheAppDeviceObject(automation::ObjectPtr device);
 
     // Reads the selected block's status into the panel; false (after the error box) on failure.
     bool UpdateObjectStatus();
@@ -78,6 +82,7 @@ class ArvStsBar : public HostedControl {
     struct Parts;
     void build(ui::Form& host, const std::string& name);
     void layout();
+    void showDevice(std::shared_ptr<StatusBarDevice> device);
     void Timer1_Timer();
     void stsBar_PanelClick(int panel);
     void smnuObjects_Click(int index);
@@ -91,6 +96,7 @@ class ArvStsBar : public HostedControl {
     bool monitorEnabled_ = false;
     std::string deviceState_, commandObjectName_;
     std::shared_ptr<StatusBarDevice> device_;
+    automation::ObjectPtr deviceObject_;  // as handed over by member name
     std::vector<std::string> objectList_;
     bool hasObjectList_ = false;
     std::shared_ptr<ObjectStatus> objectStatus_;

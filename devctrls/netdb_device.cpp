@@ -2,7 +2,6 @@
 
 #include "platform/core/error.h"
 #include "platform/netdb/netdb.h"
-#include "platform/netdb/sim/object_status.h"
 
 namespace devctrls {
 namespace {
@@ -23,36 +22,28 @@ class NetdbDevice final : public StatusBarDevice {
 
     std::shared_ptr<ObjectStatus> blockStatus(const std::string& name) const override {
         auto block = find(name);
-        return std::make_shared<Status>(block);
+        return statusFrom([block, status = block->Status()] {
+            StatusFlags flags;
+            flags.objectId = block->Position();
+            for (int i = 0; i < netdb::kStatusFlagCount; ++i) flags.flags[i] = status->Flag(i);
+            flags.inException = status->InException();
+            flags.alarmPresent = status->AlarmPresent();
+            return flags;
+        });
     }
 
     std::shared_ptr<ObjectAlarm> blockAlarm(const std::string& name) const override {
-        auto block = find(name);
-        return alarmFrom([block] {
-            auto r = netdb::alarmOf(block).record();
+        auto alarm = find(name)->UnifexAlarm();
+        return alarmFrom([alarm] {
+            auto r = alarm->record();
             return AlarmFields{r.alarmType,     r.limitValue, r.location, r.objectId,
                                r.priorityLevel, r.timeStamp,  r.value};
         });
     }
 
   private:
-    // The database keeps the 23 standard flags in the order of StatusFlag; the last flag of
-    // the status text, reset_complete, is not kept and reads as clear.
-    class Status final : public ObjectStatus {
-      public:
-        explicit Status(std::shared_ptr<netdb::UnifexObject> block) : block_(std::move(block)) {}
-        StatusFlags read() const override {
-            auto status = netdb::statusOf(block_);
-            StatusFlags flags;
-            flags.objectId = block_->Position();
-            for (int i = 0; i < netdb::kStatusFlagCount; ++i) flags.flags[i] = status.Flag(i);
-            return flags;
-        }
-
-      private:
-        std::shared_ptr<netdb::UnifexObject> block_;
-    };
-
+    // The service gives the 23 standard flags in the order of StatusFlag; the last flag of the
+    // status text, reset_complete, is not among them and reads as clear.
     std::shared_ptr<netdb::UnifexObject> find(const std::string& name) const {
         auto block = device_->Interface().UnifexObjects().find(name);
         if (!block)

@@ -27,7 +27,13 @@ const DeviceRecord::Block& DeviceRecord::block(const std::string& name) const {
 // The objects read the record each time, so that they follow its changes like the service's.
 std::shared_ptr<ObjectStatus> DeviceRecord::blockStatus(const std::string& name) const {
     block(name);
-    return statusFromText([this, name] { return block(name).statusText; });
+    return statusFrom([this, name] {
+        const Block& b = block(name);
+        StatusFlags flags = StatusFlags::parse(b.statusText);
+        flags.inException = b.inException;
+        flags.alarmPresent = b.alarmPresent;
+        return flags;
+    });
 }
 
 std::shared_ptr<ObjectAlarm> DeviceRecord::blockAlarm(const std::string& name) const {

@@ -32,6 +32,8 @@ class DeviceRecord final : public StatusBarDevice {
         std::string name;
         std::string statusText;  // the status network variable's text
         AlarmFields alarm;
+        bool inException = false;  // the device's answers beside the flags
+        bool alarmPresent = false;
     };
 
     std::string deviceName;

@@ -7,13 +7,6 @@
 
 namespace devctrls {
 
-bool StatusFlags::inException() const {
-    for (int f = 0; f < kStatusFlagCount; ++f)
-        if (flags[f] && f != report_mask && f != alarm_notify_disabled && f != reset_complete)
-            return true;
-    return false;
-}
-
 StatusFlags StatusFlags::parse(std::string_view text) {
     auto bad = [&](const std::string& why) {
         return platform::Error(platform::errc::kInvalidValue, "WcxDevCtrs",
@@ -39,13 +32,13 @@ StatusFlags StatusFlags::parse(std::string_view text) {
 }
 
 namespace {
-class TextStatus final : public ObjectStatus {
+class FunctionStatus final : public ObjectStatus {
   public:
-    explicit TextStatus(std::function<std::string()> fn) : read_(std::move(fn)) {}
-    StatusFlags read() const override { return StatusFlags::parse(read_()); }
+    explicit FunctionStatus(std::function<StatusFlags()> fn) : read_(std::move(fn)) {}
+    StatusFlags read() const override { return read_(); }
 
   private:
-    std::function<std::string()> read_;
+    std::function<StatusFlags()> read_;
 };
 
 class FieldsAlarm final : public ObjectAlarm {
@@ -58,8 +51,12 @@ class FieldsAlarm final : public ObjectAlarm {
 };
 }  // namespace
 
+std::shared_ptr<ObjectStatus> statusFrom(std::function<StatusFlags()> read) {
+    return std::make_shared<FunctionStatus>(std::move(read));
+}
+
 std::shared_ptr<ObjectStatus> statusFromText(std::function<std::string()> readText) {
-    return std::make_shared<TextStatus>(std::move(readText));
+    return statusFrom([read = std::move(readText)] { return StatusFlags::parse(read()); });
 }
 
 std::shared_ptr<ObjectAlarm> alarmFrom(std::function<AlarmFields()> readFields) {

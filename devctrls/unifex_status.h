@@ -1,8 +1,10 @@
 #pragma once
 // The status and the alarm of a functional block (Unifex object) as the viewers and the status
 // bar read them. Each read asks the block again, so a viewer that refreshes shows the block's
-// current state. The status travels as the text of its network variable type: the object id
-// and 24 flag digits ("0 0 0 ... 1 0 0 0 0 0 0"), flags in the order of StatusFlag.
+// current state. A status carries the flags and the device's own answers whether the block is in
+// exception and whether an alarm is present; neither is worked out from the flags. As text it
+// travels as its network variable type: the object id and 24 flag digits
+// ("0 0 0 ... 1 0 0 0 0 0 0"), flags in the order of StatusFlag.
 
 #include <array>
 #include <functional>
@@ -44,14 +46,13 @@ struct StatusFlags {
     int objectId = 0;
     std::array<bool, kStatusFlagCount> flags{};
 
-    bool operator[](StatusFlag f) const { return flags[f]; }
-    // A condition of the block is reported: any flag but the reporting settings (report mask,
-    // alarm notification disabled) and the reset notice.
-    bool inException() const;
-    bool alarmPresent() const { return flags[in_alarm]; }
+    bool inException = false;
+    bool alarmPresent = false;
 
-    // Parses the status text; an Error names the text when it is not 25 fields of an object id
-    // (0 to 65535) and 0/1 flags.
+    bool operator[](StatusFlag f) const { return flags[f]; }
+
+    // Parses the status text (the flags; in exception and alarm present stay false); an Error
+    // names the text when it is not 25 fields of an object id (0 to 65535) and 0/1 flags.
     static StatusFlags parse(std::string_view text);
 };
 
@@ -78,6 +79,8 @@ class ObjectAlarm {
     virtual AlarmFields read() const = 0;  // throws platform::Error when it cannot be read
 };
 
+// A status whose flags and answers a function gives each time.
+std::shared_ptr<ObjectStatus> statusFrom(std::function<StatusFlags()> read);
 // A status read from the text a function gives each time (the block's status variable).
 std::shared_ptr<ObjectStatus> statusFromText(std::function<std::string()> readText);
 // An alarm whose fields a function gives each time.

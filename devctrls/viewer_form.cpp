@@ -32,7 +32,7 @@ bool ViewerForm::guarded(const char* routine, const std::function<void()>& refre
         refresh();
         return true;
     } catch (const std::exception& e) {
-        ui::msgBox(ui::asError(e).description + "\n" + name() + " " + routine, ui::vbCritical);
+        ui::msgBox(ui::asError(e).description + "\r\n" + name() + " " + routine, ui::vbCritical);
         return false;
     }
 }

@@ -34,7 +34,9 @@ bool startRenderer(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> classes{std::string(plugin::kProgId)};
+    // The class's description is the type library's.
+    const std::vector<automation::ServerClass> classes{
+        {std::string(plugin::kProgId), "Korvane_MBX-440 QBX Plug-in"}};
     if (auto rc = automation::handleServerRegistration(argc, argv, classes)) return *rc;
 
     if (automation::startedForAutomation(argc, argv)) {

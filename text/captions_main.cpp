@@ -119,8 +119,9 @@ void addMainWindowCaptions(std::vector<CaptionText>& out) {
         b.add("tabData", kNoIndex, CaptionProperty::TabCaption, 2 + c, sensor, sensor);
     }
 
-    const char* panels[][2] = {{"Devicename", "Gerätename"},
-                               {"Devicetyp", "Gerätetyp"},
+    // The designed German texts of the panels; panel 5 ("Monitor") has no English caption.
+    const char* panels[][2] = {{"Devicename", "Gerät"},
+                               {"Devicetyp", "Typ"},
                                {"KernixId", "KernixId"},
                                {"Status", "Status"}};
     for (int p = 1; p <= 4; ++p)

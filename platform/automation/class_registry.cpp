@@ -40,8 +40,11 @@ void checkProgId(std::string_view progId) {
                               "Invalid class identifier \"" + std::string(progId) + "\"");
 }
 
-void registerLocalServer(std::string_view progId, const fs::path& exePath) {
+void registerLocalServer(std::string_view progId, const fs::path& exePath,
+                         std::string_view description) {
     registerServer(progId, kLocalServerValue, exePath);
+    if (!description.empty())
+        Registry::instance().setString(Hive::Machine, classKey(progId), "", description);
 }
 
 void registerInprocServer(std::string_view progId, const fs::path& libraryPath) {
@@ -62,7 +65,8 @@ std::optional<ClassEntry> lookupClass(std::string_view progId) {
     std::string key = classKey(progId);
     if (!reg.keyExists(Hive::Machine, key)) return std::nullopt;
     ClassEntry e{reg.getString(Hive::Machine, key, kLocalServerValue),
-                 reg.getString(Hive::Machine, key, kInprocServerValue)};
+                 reg.getString(Hive::Machine, key, kInprocServerValue),
+                 reg.getString(Hive::Machine, key, "")};
     if (e.localServer.empty() && e.inprocServer.empty()) return std::nullopt;
     return e;
 }
@@ -78,7 +82,7 @@ fs::path currentExecutable() {
 }
 
 std::optional<int> handleServerRegistration(int argc, const char* const* argv,
-                                            const std::vector<std::string>& progIds) {
+                                            const std::vector<ServerClass>& classes) {
     bool reg = false, unreg = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = foldCase(argv[i]);
@@ -87,13 +91,14 @@ std::optional<int> handleServerRegistration(int argc, const char* const* argv,
     }
     if (!reg && !unreg) return std::nullopt;
     int failures = 0;
-    for (const auto& id : progIds) {
+    for (const auto& c : classes) {
+        const std::string& id = c.progId;
         try {
             if (unreg) {
                 if (!unregisterServer(id))
                     platform::logLine("automation", "Class " + id + " was not registered");
             } else {
-                registerLocalServer(id, currentExecutable());
+                registerLocalServer(id, currentExecutable(), c.description);
             }
         } catch (const platform::Error& e) {
             platform::logLine("automation", "Cannot " +

@@ -17,13 +17,25 @@ inline constexpr std::string_view kInprocServerValue = "InprocServer";
 struct ClassEntry {
     std::string localServer;   // absolute path of the executable, or empty
     std::string inprocServer;  // absolute path of the shared library, or empty
+    std::string description;   // the key's default value: what the class is, or empty
+};
+
+// A class an executable serves, with the description its registration records.
+struct ServerClass {
+    ServerClass(std::string id, std::string text = {})
+        : progId(std::move(id)), description(std::move(text)) {}
+    ServerClass(const char* id) : progId(id) {}
+    std::string progId;
+    std::string description;
 };
 
 // Throws platform::Error when progId is not a usable class identifier (it names a socket file,
 // so only letters, digits, '_', '-' and '.' are allowed).
 void checkProgId(std::string_view progId);
 
-void registerLocalServer(std::string_view progId, const std::filesystem::path& exePath);
+// An empty description leaves the key's default value as it is.
+void registerLocalServer(std::string_view progId, const std::filesystem::path& exePath,
+                         std::string_view description = {});
 void registerInprocServer(std::string_view progId, const std::filesystem::path& libraryPath);
 // Removes the class entry; false when the class was not registered.
 bool unregisterServer(std::string_view progId);
@@ -33,10 +45,10 @@ std::optional<ClassEntry> lookupClass(std::string_view progId);
 std::filesystem::path currentExecutable();
 
 // For an executable's main: with "/regserver" among the arguments registers each class with
-// this executable as its local server, with "/unregserver" removes them, and returns the exit
-// code (0 on success); returns nothing when neither argument is present.
+// this executable as its local server and its description, with "/unregserver" removes them,
+// and returns the exit code (0 on success); returns nothing when neither argument is present.
 std::optional<int> handleServerRegistration(int argc, const char* const* argv,
-                                            const std::vector<std::string>& progIds);
+                                            const std::vector<ServerClass>& classes);
 
 // True when the component system started the executable to serve objects ("--automation").
 bool startedForAutomation(int argc, const char* const* argv);

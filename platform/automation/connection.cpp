@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/automation/members.h"
+#include "platform/automation/object_refs.h"
 #include "platform/automation/run_files.h"
 #include "platform/automation/wire.h"
 #include "platform/core/log.h"
@@ -108,6 +109,7 @@ RemoteObject::~RemoteObject() {
 
 Value RemoteObject::invoke(std::string_view member, Kind kind, const Value& args) {
     if (released_) throw wire::protocolError("The object of " + progId_ + " was released");
+    refuseObjectValues(args, "to another process");
     Value req{{"op", kindName(kind)}, {"object", handle_}, {"member", member}};
     if (kind == Kind::Put) {
         if (!args.is_array() || args.size() != 1)

@@ -54,9 +54,13 @@ Value parseValues(std::string_view text) {
         if (n < text.size() && !isBlank(text[n]))
             syntax("Not a JSON value: " + std::string(text.substr(0, n + 1)) +
                    " (separate values by blanks)");
-        Value v = Value::parse(token, nullptr, false);
-        if (v.is_discarded()) syntax("Not a JSON value: " + token);
-        out.push_back(std::move(v));
+        if (token.size() > 1 && token[0] == '@') {
+            out.push_back(Value{{kScriptObjectKey, token.substr(1)}});
+        } else {
+            Value v = Value::parse(token, nullptr, false);
+            if (v.is_discarded()) syntax("Not a JSON value: " + token);
+            out.push_back(std::move(v));
+        }
         text = ui::trimBlanks(text.substr(n));
     }
     return out;

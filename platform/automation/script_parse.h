@@ -9,8 +9,11 @@
 
 namespace automation::script {
 
-// The blank-separated JSON values of a text as an array: `13 7 "a b" [1,2]`. Throws
-// platform::Error naming the text that is not a JSON value.
+inline constexpr const char* kScriptObjectKey = "@";
+
+// The blank-separated JSON values of a text as an array: `13 7 "a b" [1,2]`. A word `@NAME`
+// stands for the script's object NAME and becomes {"@": "NAME"} (the runner puts the object in
+// its place). Throws platform::Error naming the text that is not a JSON value.
 Value parseValues(std::string_view text);
 
 }  // namespace automation::script

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/automation/connection.h"
+#include "platform/automation/object_refs.h"
 #include "platform/automation/script_parse.h"
 #include "platform/automation/wire.h"
 #include "platform/core/error.h"
@@ -49,7 +50,10 @@ class ScriptRunner {
         std::string_view verb = ui::nextScriptWord(rest);
         if (verb.empty() || verb.front() == '#') return std::nullopt;
         try {
+            // References to objects made by this line live until its output is written.
+            CallScope scope;
             Value v = execute(verb, rest);
+            if (isObjectValue(v)) return std::string("ok object");
             return v.is_null() ? std::string("ok") : "ok " + wire::toLine(v);
         } catch (const platform::Error& e) {
             failed = true;
@@ -82,6 +86,21 @@ class ScriptRunner {
         return std::string(w);
     }
 
+    // The JSON values of the rest of a line with the script's objects in place of `@NAME`.
+    Value values(std::string_view rest) {
+        Value out = script::parseValues(rest);
+        for (Value& v : out)
+            if (v.is_object() && v.size() == 1 && v.contains(script::kScriptObjectKey))
+                v = objectValue(object(v[script::kScriptObjectKey].get<std::string>()));
+        return out;
+    }
+
+    void keep(const std::string& name, ObjectPtr obj) {
+        if (auto c = connectionOf(obj)) uiTarget_ = c;
+        if (!objects_.count(name)) order_.push_back(name);
+        objects_[name] = std::move(obj);
+    }
+
     static void end(std::string_view rest, const char* usage) {
         if (!rest.empty())
             fail(platform::errc::kInvalidValue,
@@ -94,10 +113,24 @@ class ScriptRunner {
             std::string name = word(rest, "NAME", usage);
             std::string progId = word(rest, "PROGID", usage);
             end(rest, usage);
-            ObjectPtr obj = createObject(progId, options_.activation);
-            if (auto c = connectionOf(obj)) uiTarget_ = c;
-            if (!objects_.count(name)) order_.push_back(name);
-            objects_[name] = std::move(obj);
+            keep(name, createObject(progId, options_.activation));
+            return Value();
+        }
+        if (verb == "set") {
+            const char* usage = "set NAME get|call OBJECT MEMBER ...";
+            std::string name = word(rest, "NAME", usage);
+            std::string_view inner = ui::nextScriptWord(rest);
+            if (inner != "get" && inner != "call")
+                fail(platform::errc::kInvalidValue,
+                     "set names the object a get or call line returns; usage: " +
+                         std::string(usage));
+            Value v = execute(inner, rest);
+            ObjectPtr obj =
+                objectOfValue(v, "qbx", inner == "get" ? "set ... get" : "set ... call");
+            if (!obj)
+                fail(automation::errc::kTypeMismatch,
+                     "The " + std::string(inner) + " line returned no object to name " + name);
+            keep(name, std::move(obj));
             return Value();
         }
         if (verb == "get") {
@@ -111,18 +144,18 @@ class ScriptRunner {
             const char* usage = "put NAME MEMBER JSON";
             std::string name = word(rest, "NAME", usage);
             std::string member = word(rest, "MEMBER", usage);
-            Value values = script::parseValues(rest);
-            if (values.size() != 1)
+            Value args = values(rest);
+            if (args.size() != 1)
                 fail(platform::errc::kInvalidValue,
                      std::string("put takes one JSON value; usage: ") + usage);
-            object(name)->invoke(member, Kind::Put, values);
+            object(name)->invoke(member, Kind::Put, args);
             return Value();
         }
         if (verb == "call") {
             const char* usage = "call NAME MEMBER JSON...";
             std::string name = word(rest, "NAME", usage);
             std::string member = word(rest, "MEMBER", usage);
-            return object(name)->invoke(member, Kind::Call, script::parseValues(rest));
+            return object(name)->invoke(member, Kind::Call, values(rest));
         }
         if (verb == "release") {
             const char* usage = "release NAME";
@@ -142,8 +175,9 @@ class ScriptRunner {
                  "No process to send ui requests to: create an object of an out-of-process class "
                  "first");
         }
-        fail(platform::errc::kInvalidValue, "Unknown command \"" + std::string(verb) +
-                                                "\"; use create, get, put, call, release or ui");
+        fail(platform::errc::kInvalidValue,
+             "Unknown command \"" + std::string(verb) +
+                 "\"; use create, set, get, put, call, release or ui");
     }
 
     const ScriptOptions& options_;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/automation/class_registry.h"
+#include "platform/automation/object_refs.h"
 #include "platform/automation/run_files.h"
 #include "platform/automation/wire.h"
 #include "platform/core/error.h"
@@ -315,15 +316,26 @@ Value Server::serve(Connection& c, const Value& request) {
         throw wire::protocolError("Unknown object " + (h == request.end() ? "(none)" : h->dump()));
     ObjectPtr object = it->second.second;  // the call may drop the connection meanwhile
     const std::string& member = field(request, "member");
-    if (op == "get") return object->invoke(member, Kind::Get, Value::array());
-    if (op == "put") {
+    Kind kind = Kind::Call;
+    Value args;
+    if (op == "get") {
+        kind = Kind::Get;
+        args = Value::array();
+    } else if (op == "put") {
         auto v = request.find("value");
         if (v == request.end()) throw wire::protocolError("put needs a \"value\"");
-        return object->invoke(member, Kind::Put, Value::array({*v}));
+        kind = Kind::Put;
+        args = Value::array({*v});
+    } else {
+        args = request.value("args", Value::array());
+        if (!args.is_array()) throw wire::protocolError("\"args\" must be an array");
     }
-    Value args = request.value("args", Value::array());
-    if (!args.is_array()) throw wire::protocolError("\"args\" must be an array");
-    return object->invoke(member, Kind::Call, args);
+    // Object references are this process's own: none comes in, none goes out.
+    refuseObjectValues(args, "from another process");
+    CallScope scope;
+    Value result = object->invoke(member, kind, args);
+    refuseObjectValues(result, "to another process");
+    return result;
 }
 
 void Server::serveUi(const std::shared_ptr<Connection>& c, const Value& id, const Value& request) {

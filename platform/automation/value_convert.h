@@ -1,18 +1,21 @@
 #pragma once
 // Conversions between automation values (JSON) and the C++ types of members: bool, integers,
-// floating point, text, and Value itself. They coerce the way automation callers expect
+// floating point, text, objects (ObjectPtr or a shared pointer to a Dispatch class, as object
+// references: object_refs.h), and Value itself. They coerce the way automation callers expect
 // (a number for a text, true as -1, a numeric text for a number) and raise "Type mismatch" or
 // "Overflow" with the member's name otherwise.
 
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "platform/automation/dispatch.h"
+#include "platform/automation/object_refs.h"
 
 namespace automation {
 
@@ -24,6 +27,13 @@ namespace detail {
 double toNumber(const Value& v, std::string_view source, std::string_view member);
 bool toBool(const Value& v, std::string_view source, std::string_view member);
 std::string toText(const Value& v, std::string_view source, std::string_view member);
+
+template <class T>
+struct IsObjectPtr : std::false_type {};
+template <class T>
+requires std::is_base_of_v<Dispatch, T>
+struct IsObjectPtr<std::shared_ptr<T>> : std::true_type {
+};
 }  // namespace detail
 
 template <class T>
@@ -57,6 +67,12 @@ std::remove_cvref_t<T> fromValue(const Value& v, std::string_view source, std::s
         return static_cast<U>(detail::toNumber(v, source, member));
     } else if constexpr (std::is_same_v<U, std::string>) {
         return detail::toText(v, source, member);
+    } else if constexpr (detail::IsObjectPtr<U>::value) {
+        ObjectPtr object = objectOfValue(v, source, member);
+        if (!object) return U();
+        auto typed = std::dynamic_pointer_cast<typename U::element_type>(object);
+        if (!typed) detail::typeMismatch(source, member, v, "an object of another class");
+        return typed;
     } else {
         static_assert(!sizeof(U*), "unsupported member type");
     }
@@ -64,7 +80,10 @@ std::remove_cvref_t<T> fromValue(const Value& v, std::string_view source, std::s
 
 template <class T>
 Value toValue(T&& v) {
-    return Value(std::forward<T>(v));
+    if constexpr (detail::IsObjectPtr<std::remove_cvref_t<T>>::value)
+        return objectValue(std::forward<T>(v));
+    else
+        return Value(std::forward<T>(v));
 }
 
 }  // namespace automation

@@ -3,6 +3,8 @@
 #include "platform/core/paths.h"
 #include "platform/netdb/db_helpers.h"
 #include "platform/netdb/device_behaviour.h"
+#include "platform/netdb/field_bus.h"
+#include "platform/netdb/monitoring.h"
 
 namespace netdb {
 
@@ -44,6 +46,12 @@ CommandList ObjectServer::CommandList() const {
 
 void ObjectServer::SetDeviceBehaviour(std::shared_ptr<DeviceBehaviour> behaviour) {
     store_->behaviour = std::move(behaviour);
+}
+
+void ObjectServer::SetFieldBus(std::shared_ptr<FieldBus> bus) { store_->fieldBus = std::move(bus); }
+
+std::unique_ptr<Monitoring> ObjectServer::CreateMonitoring(platform::EventLoop& loop) {
+    return store_->requireFieldBus().monitoring(*this, loop);
 }
 
 }  // namespace netdb

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/event_loop.h"
 #include "platform/netdb/collection.h"
 #include "platform/netdb/command_list.h"
 #include "platform/netdb/network.h"
@@ -26,6 +27,8 @@
 namespace netdb {
 
 class DeviceBehaviour;
+class FieldBus;
+class Monitoring;
 
 class NetworkInterface : public DbObject {
   public:
@@ -63,6 +66,13 @@ class ObjectServer {
 
     // Installs the device simulator's hook (null: none).
     void SetDeviceBehaviour(std::shared_ptr<DeviceBehaviour> behaviour);
+    // Installs what answers object status, alarm and monitoring requests (null: none; then
+    // those requests fail with an error that says so).
+    void SetFieldBus(std::shared_ptr<FieldBus> bus);
+
+    // A monitor of the network variables, on the loop's clock (monitoring.h).
+    std::unique_ptr<Monitoring> CreateMonitoring(
+        platform::EventLoop& loop = platform::EventLoop::instance());
 
     const std::shared_ptr<Store>& store() const { return store_; }
 

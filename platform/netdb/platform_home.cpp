@@ -5,6 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
 #include "platform/netdb/device_template.h"
+#include "platform/netdb/field_bus.h"
 #include "platform/netdb/network.h"
 #include "platform/netdb/object_server.h"
 #include "platform/registry/registry.h"
@@ -75,6 +76,7 @@ HomeReport initPlatformHome(const fs::path& home, const HomeOptions& options) {
         reg.setString(platform::Hive::Machine, kPlatformKey, kPlatformValue, platformDir.string());
     }
     report.platformFolder = platformDir;
+    reg.setString(platform::Hive::Machine, kFieldBusKey, kFieldBusValue, QBX_FIELD_BUS_LIBRARY);
 
     const char* intl = "Control Panel\\International";
     if (options.decimalSeparator) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/error.h"
+#include "platform/netdb/field_bus.h"
 #include "platform/netdb/schema.h"
 #include "platform/registry/registry.h"
 
@@ -34,6 +35,11 @@ void Store::purge() {
 platform::SqliteDb& Store::db() {
     if (!db_) throw Error(errc::kState, "netdb", "The network database service is not open");
     return *db_;
+}
+
+FieldBus& Store::requireFieldBus() {
+    if (!fieldBus) fieldBus = loadFieldBus(home);
+    return *fieldBus;
 }
 
 char Store::decimalSeparator() {

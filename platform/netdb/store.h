@@ -1,7 +1,8 @@
 #pragma once
 // The shared state behind every object of one network database service: the SQLite database of
 // the platform home, whether the service is open, the identity map that makes an object fetched
-// twice the same C++ object, and the hook through which a device simulator sees value access.
+// twice the same C++ object, the hook through which a device simulator sees value access, and the
+// field bus that answers object status, alarm and monitoring requests.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@ class Registry;
 namespace netdb {
 
 class DeviceBehaviour;
+class FieldBus;
 
 // Owners of blocks, network variables and properties: a device template holds the presets that
 // application devices are created from; a device holds its own values.
@@ -67,6 +69,10 @@ class Store : public std::enable_shared_from_this<Store> {
     }
 
     std::shared_ptr<DeviceBehaviour> behaviour;
+    std::shared_ptr<FieldBus> fieldBus;
+    // The field bus: the one installed, else the one the registry names (field_bus.h), loaded
+    // on first use; throws platform::Error when there is none.
+    FieldBus& requireFieldBus();
     const std::filesystem::path home;
 
   private:

@@ -1,6 +1,7 @@
 #include "platform/netdb/unifex_object.h"
 
 #include "platform/netdb/db_helpers.h"
+#include "platform/netdb/field_bus.h"
 
 namespace netdb {
 
@@ -13,10 +14,17 @@ int UnifexObject::ProfileKey() const {
 }
 int UnifexObject::Mode() const { return static_cast<int>(store_->integer("block", "mode", id_)); }
 void UnifexObject::SetMode(int mode) { store_->update("block", "mode", id_, mode); }
-int32_t UnifexObject::Status() const {
+int32_t UnifexObject::StatusWord() const {
     return static_cast<int32_t>(store_->integer("block", "status", id_));
 }
-void UnifexObject::SetStatus(int32_t flags) { store_->update("block", "status", id_, flags); }
+void UnifexObject::SetStatusWord(int32_t word) { store_->update("block", "status", id_, word); }
+
+std::shared_ptr<ObjectStatus> UnifexObject::Status() const {
+    return store_->requireFieldBus().objectStatus(*this);
+}
+std::shared_ptr<netdb::UnifexAlarm> UnifexObject::UnifexAlarm() const {
+    return store_->requireFieldBus().unifexAlarm(*this);
+}
 
 netdb::ConfigProperties UnifexObject::ConfigProperties() const {
     auto holder = static_cast<Holder>(store_->integer("block", "holder_kind", id_));

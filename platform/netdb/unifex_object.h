@@ -8,6 +8,7 @@
 #include "platform/netdb/collection.h"
 #include "platform/netdb/command_list.h"
 #include "platform/netdb/config_property.h"
+#include "platform/netdb/object_status.h"
 #include "platform/netdb/store.h"
 
 namespace netdb {
@@ -20,9 +21,12 @@ class UnifexObject : public DbObject {
     int ProfileKey() const;
     int Mode() const;  // the resource scope the block's profile is looked up at
     void SetMode(int mode);
-    // Object status flags; the device simulator maintains them.
-    int32_t Status() const;
-    void SetStatus(int32_t flags);
+    // The block's object status and alarm, answered by the field bus (object_status.h).
+    std::shared_ptr<netdb::ObjectStatus> Status() const;
+    std::shared_ptr<netdb::UnifexAlarm> UnifexAlarm() const;
+    // The stored status word that the device simulator answers status requests from.
+    int32_t StatusWord() const;
+    void SetStatusWord(int32_t word);
     netdb::ConfigProperties ConfigProperties() const;
     CommandList componentApps() const;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -68,15 +69,37 @@ class ArvLogTest : public ControlsTest {
 };
 
 TEST_F(ArvLogTest, EmptyLogSavesExactlyTheSixHeaderLines) {
+    // The date line is the day of saving (either side of a midnight during the save).
+    const std::string before = devctrls::longDate(devctrls::localNow());
     saveAs(file);
+    const std::string after = devctrls::longDate(devctrls::localNow());
     auto lines = fileLines(file);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "QBX Device Plugin Log File");
-    EXPECT_EQ(lines[1], devctrls::longDate(devctrls::localNow()));
+    EXPECT_TRUE(lines[1] == before || lines[1] == after) << lines[1];
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), kRuleAndHeads);
     EXPECT_EQ(log->LogFileName(), file.string());
     EXPECT_TRUE(boxes().empty());
+}
+
+TEST(LogFileDate, LongDateOfFixedDays) {
+    struct Case {
+        int year, month, day;
+        const char* text;
+    } cases[] = {{2026, 12, 10, "Thursday, December 10, 2026"},
+                 {2027, 1, 5, "Tuesday, January 5, 2027"},
+                 {2028, 2, 29, "Tuesday, February 29, 2028"}};
+    for (const auto& c : cases) {
+        std::tm local{};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = 12;
+        local.tm_isdst = -1;
+        std::mktime(&local);  // fills in the weekday
+        EXPECT_EQ(devctrls::longDate(local), c.text);
+    }
 }
 
 TEST_F(ArvLogTest, EntryLinesKeepTheirOrderAndLayoutInWindows1252) {

@@ -26,8 +26,9 @@ class ArvStsBarTest : public ControlsTest {
         bar->move(0, 5500, 8400, 375);
         device = std::make_shared<DeviceRecord>();
         device->deviceName = "MBX-440 Room 12";
-        device->blocks = {{"NodeObject", kNormal, {}},
-                          {"Sensor[0]", kFault, {11, "30.00", "Room 12", 1, 9, "t", "31.20"}}};
+        device->blocks = {
+            {"NodeObject", kNormal, {}},
+            {"Sensor[0]", kFault, {11, "30.00", "Room 12", 1, 9, "t", "31.20"}, true, false}};
     }
     void TearDown() override {
         bar.reset();
@@ -102,7 +103,12 @@ TEST_F(ArvStsBarTest, DeviceWithBlocksShowsTheFirstAndPollsWhileMonitoring) {
     tick();
     EXPECT_EQ(panel("State"), "?");
 
+    // The panel follows the device's in-exception answer, not the flags.
     device->block("NodeObject").statusText = kFault;
+    tick();
+    EXPECT_EQ(panel("Status"), "    Normal");
+    device->block("NodeObject").inException = true;
+    device->block("NodeObject").statusText = kNormal;
     tick();
     EXPECT_EQ(panel("Status"), "    In Exception");
     bar->setMonitorEnabled(false);
@@ -116,7 +122,7 @@ TEST_F(ArvStsBarTest, StatusStaysWhileTheDeviceIsNotConfiguredOnline) {
     bar->setDeviceState("Offline");
     bar->setTheAppDevice(device);
     bar->setMonitorEnabled(true);
-    device->block("NodeObject").statusText = kFault;
+    device->block("NodeObject").inException = true;
     tick();
     tick();
     EXPECT_EQ(panel("Status"), "");
@@ -141,6 +147,7 @@ TEST_F(ArvStsBarTest, ChoosingABlockAndTheAlarmViewer) {
     EXPECT_EQ(ui::findForm("frmAlarms"), nullptr);
 
     device->block("Sensor[0]").statusText = kAlarm;
+    device->block("Sensor[0]").alarmPresent = true;
     ASSERT_TRUE(bar->UpdateObjectStatus());
     EXPECT_TRUE(bar->smnuView()[1].enabled());
     ui::clickPanel(bar->stsBar(), panelIndex("Status"));
@@ -166,6 +173,18 @@ TEST_F(ArvStsBarTest, ChoosingABlockAndTheAlarmViewer) {
     EXPECT_EQ(bottom, host->top() + host->height());
     EXPECT_FALSE(bar->alarmViewer()->isLoaded());
     EXPECT_TRUE(boxes().empty());
+
+    // The alarm goes while the block stays in exception: the menu item is disabled, the alarm
+    // object stays; back to normal, it goes too.
+    auto alarm = bar->objectAlarm();
+    device->block("Sensor[0]").alarmPresent = false;
+    ASSERT_TRUE(bar->UpdateObjectStatus());
+    EXPECT_FALSE(bar->smnuView()[1].enabled());
+    EXPECT_EQ(bar->objectAlarm(), alarm);
+    EXPECT_NE(alarm, nullptr);
+    device->block("Sensor[0]").inException = false;
+    ASSERT_TRUE(bar->UpdateObjectStatus());
+    EXPECT_EQ(bar->objectAlarm(), nullptr);
 }
 
 TEST_F(ArvStsBarTest, StatusViewerOpensAndAFailedFirstParseClosesIt) {

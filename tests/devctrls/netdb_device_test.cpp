@@ -1,21 +1,29 @@
-// The status bar on an application device of the network database: blocks, state and the
-// status flags and alarm that the simulator (or `qbx sim status`) sets on a block.
+// The status bar on an application device of the network database: blocks, state, and the
+// status and alarm that the simulator's command line (`qbx sim status`, another process) sets
+// on a block, read through the service.
 
 #include "devctrls/netdb_device.h"
 
+#include <cstdlib>
+
 #include "devctrls/arv_sts_bar.h"
 #include "platform/netdb/netdb.h"
-#include "platform/netdb/sim/object_status.h"
 #include "tests/devctrls/fixture.h"
 #include "tests/support/test_home.h"
 
 namespace devctrls_test {
 namespace {
 
-TEST_F(ControlsTest, StatusBarFollowsADatabaseDevice) {
+// `qbx sim status "Demo/Floor 1/MBX 1" ARGS` on the home.
+void simStatus(const netdb::testing::TestHome& db, const std::string& args) {
+    std::string cmd = std::string("'") + QBX_EXE + "' --home '" + db.path().string() +
+                      "' sim status 'Demo/Floor 1/MBX 1' " + args + " >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+TEST_F(ControlsTest, StatusBarFollowsTheServicesAnswers) {
     netdb::testing::TestHome db;
     auto device = db.addVariantDevice("Demo", "Floor 1", "MBX 1", 9);
-    auto sensor0 = device->Interface().UnifexObjects().Item("Sensor[0]");
 
     devctrls::ArvStsBar bar(*host);
     bar.setDeviceState("Cnfg Online");
@@ -29,28 +37,38 @@ TEST_F(ControlsTest, StatusBarFollowsADatabaseDevice) {
     ASSERT_EQ(blocks.size(), 10u);
     EXPECT_EQ(blocks[9], "Sensor[8]");
 
+    // In exception is the service's answer: no flag needed, and a flag alone does not make it.
     bar.setMonitorEnabled(true);
-    netdb::statusOf(device->Interface().UnifexObjects().Item("NodeObject"))
-        .SetFlag("comm_failure", true);
+    simStatus(db, "NodeObject --exception on");
     platform::EventLoop::instance().advance(5000);
     EXPECT_EQ(panel("State"), "Online") << "state code 4 read from the device";
     EXPECT_EQ(panel("Status"), "    In Exception");
+    simStatus(db, "NodeObject --exception off --set comm_failure");
+    platform::EventLoop::instance().advance(5000);
+    EXPECT_EQ(panel("Status"), "    Normal");
 
+    // So is alarm present, whatever the in_alarm flag says; every read asks again.
     auto status = devctrls::statusBarDeviceOf(device)->blockStatus("Sensor[0]");
-    netdb::statusOf(sensor0).SetFlag("in_alarm", true);
-    auto flags = status->read();  // read afresh, not cached
-    EXPECT_TRUE(flags.alarmPresent());
+    simStatus(db, "Sensor[0] --set in_alarm");
+    auto flags = status->read();
+    EXPECT_TRUE(flags[devctrls::in_alarm]);
+    EXPECT_FALSE(flags.alarmPresent);
     EXPECT_EQ(flags.objectId, 1);
+    simStatus(db,
+              "Sensor[0] --clear in_alarm --exception on --alarm-present on --alarm-type 9 "
+              "--alarm-priority 2 --alarm-value 31.20");
+    flags = status->read();
+    EXPECT_FALSE(flags[devctrls::in_alarm]);
+    EXPECT_TRUE(flags.inException);
+    EXPECT_TRUE(flags.alarmPresent);
 
-    netdb::UnifexAlarm::Record alarm;
-    alarm.alarmType = 9;
-    alarm.priorityLevel = 2;
-    alarm.value = "31.20";
-    netdb::alarmOf(sensor0).set(alarm);
     auto fields = devctrls::statusBarDeviceOf(device)->blockAlarm("Sensor[0]")->read();
     EXPECT_EQ(fields.alarmType, 9);
     EXPECT_EQ(fields.priorityLevel, 2);
     EXPECT_EQ(fields.value, "31.20");
+    bar.smnuObjects()[1].click();
+    EXPECT_EQ(panel("Status"), "    In Exception");
+    EXPECT_TRUE(bar.smnuView()[1].enabled());
 
     EXPECT_THROW(devctrls::statusBarDeviceOf(device)->blockStatus("Sensor[9]"), platform::Error);
 }

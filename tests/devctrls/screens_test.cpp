@@ -60,7 +60,9 @@ TEST_F(ScreensTest, LogStatusBarAndViewersFitTheirWindows) {
     device->blocks = {{"NodeObject", statusWith({}), {}},
                       {"Sensor[0]",
                        statusWith({devctrls::in_alarm}, 1),
-                       {11, "30.00", "Room 12", 1, 9, "t", "31.20"}}};
+                       {11, "30.00", "Room 12", 1, 9, "t", "31.20"},
+                       true,
+                       true}};
     bar.setDeviceState("Cnfg Online");
     bar.setTheAppDevice(device);
     bar.smnuObjects()[1].click();

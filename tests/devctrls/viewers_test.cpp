@@ -57,7 +57,8 @@ TEST_F(ViewersTest, UnreadableStatusShowsTheBoxAtEveryRefreshUntilClosed) {
     EXPECT_EQ(boxes()[0].request.icon, ui::vbCritical);
     const std::string& msg = boxes()[0].request.text;
     EXPECT_NE(msg.find("7 0 1"), std::string::npos);
-    EXPECT_EQ(msg.substr(msg.find('\n')), "\nfrmStatus RepeatParseStatus");
+    // The library's line break is CR LF.
+    EXPECT_EQ(msg.substr(msg.find('\r')), "\r\nfrmStatus RepeatParseStatus");
     platform::EventLoop::instance().advance(10000);
     EXPECT_EQ(boxes().size(), 3u);
 
@@ -100,7 +101,7 @@ TEST_F(ViewersTest, AlarmRowsTurnCodesIntoTexts) {
     EXPECT_EQ(f.lstAlarms.subItem(4, 1), "4");
     ASSERT_EQ(boxes().size(), 1u);
     const std::string& msg = boxes()[0].request.text;
-    EXPECT_EQ(msg.substr(msg.find('\n')), "\nfrmAlarms RepeatParseAlarm");
+    EXPECT_EQ(msg.substr(msg.find('\r')), "\r\nfrmAlarms RepeatParseAlarm");
 }
 
 TEST(LibraryTexts, CodesOutsideTheTablesHaveNoText) {
@@ -117,9 +118,11 @@ TEST(StatusText, ParsesTheObjectIdAndTwentyFourFlags) {
     auto s = devctrls::StatusFlags::parse(statusWith({devctrls::report_mask}, 7));
     EXPECT_EQ(s.objectId, 7);
     EXPECT_TRUE(s[devctrls::report_mask]);
-    EXPECT_FALSE(s.inException());  // a reporting setting is no condition
-    EXPECT_TRUE(devctrls::StatusFlags::parse(statusWith({devctrls::in_alarm})).alarmPresent());
-    EXPECT_TRUE(devctrls::StatusFlags::parse(statusWith({devctrls::comm_failure})).inException());
+    // In exception and alarm present are the device's answers, never worked out from flags.
+    auto alarm =
+        devctrls::StatusFlags::parse(statusWith({devctrls::in_alarm, devctrls::comm_failure}));
+    EXPECT_FALSE(alarm.inException);
+    EXPECT_FALSE(alarm.alarmPresent);
     for (const char* bad : {"", "70000 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
                             "1 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"})
         EXPECT_THROW(devctrls::StatusFlags::parse(bad), platform::Error) << bad;

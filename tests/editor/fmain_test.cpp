@@ -84,6 +84,7 @@ TEST_F(MainWindowTest, TablesFollowTheLanguageSetting) {
     mainForm().load();
     EXPECT_EQ(text::tableLanguage(), text::Language::German);
     EXPECT_EQ(text::PlugInTexts[3], "Initialisiere plug-in . . .");
+    EXPECT_EQ(text::MainTexts[2], "lese Parameter.....");
 }
 
 TEST_F(MainWindowTest, ReferencesResolveOnTheDeviceBeingConfiguredAndHelpShowsInTheInfoBox) {

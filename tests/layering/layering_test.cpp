@@ -21,16 +21,18 @@ struct Layer {
 };
 
 // The Qt renderer is the only user of Qt; the simulator is reached only by its own folder, its
-// tests and the director's simulator commands.
+// tests and the director's simulator commands (tools/qbx), through the service's interfaces
+// (platform/netdb) everywhere else.
+const std::string kSim = "platform/netdb/sim/";
 const std::vector<Layer> kLayers = {
-    {"platform/", {}, {}},
-    {"text/", {"platform/"}, {}},
-    {"model/", {"platform/", "text/"}, {}},
-    {"editor/", {"platform/", "text/", "model/"}, {}},
-    {"transfer/", {"platform/", "text/", "model/", "editor/"}, {}},
-    {"features/", {"platform/", "text/", "model/", "editor/"}, {}},
-    {"plugin/", {"platform/", "text/", "model/", "editor/", "transfer/", "features/"}, {}},
-    {"devctrls/", {"platform/"}, {}},
+    {"platform/", {}, {kSim}},
+    {"text/", {"platform/"}, {kSim}},
+    {"model/", {"platform/", "text/"}, {kSim}},
+    {"editor/", {"platform/", "text/", "model/"}, {kSim}},
+    {"transfer/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
+    {"features/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
+    {"plugin/", {"platform/", "text/", "model/", "editor/", "transfer/", "features/"}, {kSim}},
+    {"devctrls/", {"platform/"}, {kSim}},
     {"tools/qbx/", {"platform/"}, {}},
 };
 
@@ -57,7 +59,9 @@ std::vector<std::string> violations(const fs::path& root, const fs::path& file,
         const std::string target = m[1];
         bool ok = startsWith(target, layer.folder);
         for (const auto& a : layer.allowed) ok = ok || startsWith(target, a);
-        for (const auto& d : layer.denied) ok = ok && !startsWith(target, d);
+        // A denied folder may include itself.
+        for (const auto& d : layer.denied)
+            ok = ok && (!startsWith(target, d) || startsWith(rel, d));
         if (!ok) found.push_back(where + "includes " + target);
     }
     return found;
@@ -87,12 +91,13 @@ TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
     fs::create_directories(dir / "model");
     const fs::path file = dir / "model" / "bad.cpp";
     std::ofstream(file) << "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n"
-                           "#include <QWidget>\n";
+                           "#include <QWidget>\n#include \"platform/netdb/sim/monitoring.h\"\n";
     const auto found = violations(dir, file, kLayers[2]);
     fs::remove_all(dir);
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], "model/bad.cpp:2: includes editor/fmain.h");
     EXPECT_EQ(found[1], "model/bad.cpp:3: includes a Qt header outside platform/qt");
+    EXPECT_EQ(found[2], "model/bad.cpp:4: includes platform/netdb/sim/monitoring.h");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using netdb::testing::TestHome;
 class CpLookup : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!TestHome::hasRealXif(9)) GTEST_SKIP() << "data/xif has no file for variant 9";
+        ASSERT_TRUE(TestHome::hasRealXif(9)) << "data/xif has no file for variant 9";
         ui::resetToolkit();
         device = home.addVariantDevice("Net", "Sub", "MBX A", 9);
     }

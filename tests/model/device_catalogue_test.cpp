@@ -16,7 +16,7 @@ class DeviceCatalogue : public ::testing::TestWithParam<int> {};
 
 TEST_P(DeviceCatalogue, RowsNameTheDevicesVariablesAndCarryTheirValues) {
     const int variant = GetParam();
-    if (!TestHome::hasRealXif(variant)) GTEST_SKIP() << "data/xif has no file for " << variant;
+    ASSERT_TRUE(TestHome::hasRealXif(variant)) << "data/xif has no file for " << variant;
     TestHome home;
     auto device = home.addVariantDevice("Net", "Sub", "MBX", variant);
     auto nvs = device->Interface().NetworkVariables();
@@ -67,7 +67,7 @@ struct RefusesNv : netdb::DeviceBehaviour {
 };
 
 TEST(DeviceCatalogueFailures, UnreadableVariableKeepsItsValueAndNoDeviceFillsConstants) {
-    if (!TestHome::hasRealXif(9)) GTEST_SKIP() << "data/xif has no file for variant 9";
+    ASSERT_TRUE(TestHome::hasRealXif(9)) << "data/xif has no file for variant 9";
     TestHome home;
     auto device = home.addVariantDevice("Net", "Sub", "MBX", 9);
     Catalogue c;

@@ -138,11 +138,9 @@ TEST_P(LanguageTest, MessagesInTheInstallationsLanguage) {
     EXPECT_EQ(found.description, "Object not found");
     EXPECT_EQ(network.number, 20006);
     if (language == "german") {
-        EXPECT_EQ(type.description, text::PlugInTexts[4]);
-        EXPECT_NE(type.description, "Object type not supported for this command");
-        EXPECT_FALSE(type.description.empty());
-        EXPECT_EQ(command.description, text::PlugInTexts[5]);
-        EXPECT_EQ(network.description, text::PlugInTexts[6] + "Nowhere");
+        EXPECT_EQ(type.description, "Objekttyp wird nicht unterstützt vom command");
+        EXPECT_EQ(command.description, "Command nicht unterstützt");
+        EXPECT_EQ(network.description, "Das Netzwerk kann nicht geöffnet werden Nowhere");
     } else {
         // Neither "english" nor "german" (case counts): every table text is empty.
         EXPECT_EQ(type.description, "");

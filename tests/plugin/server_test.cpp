@@ -151,6 +151,7 @@ TEST_F(PlugInServerTest, CommandLineRegistersAndRemovesTheServer) {
     EXPECT_EQ(std::system((exe + " /regserver").c_str()), 0);
     EXPECT_EQ(automation::lookupClass(kProgId)->localServer,
               std::filesystem::canonical(KORVANE_EXE).string());
+    EXPECT_EQ(automation::lookupClass(kProgId)->description, "Korvane_MBX-440 QBX Plug-in");
 }
 
 }  // namespace

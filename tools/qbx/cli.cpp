@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/core/error.h"
+#include "platform/netdb/service_objects.h"
 
 namespace qbx {
 
@@ -58,23 +59,13 @@ netdb::ObjectServer& Context::server() {
 }
 
 std::shared_ptr<netdb::System> Context::openSystem(const std::string& network) {
-    auto net = server().Networks().Item(network);
-    if (!net->IsOpen()) net->Open();
-    auto sys = net->Systems().Item(1);
-    if (!sys->IsOpen()) sys->Open();
-    return sys;
+    return netdb::openFirstSystem(server(), network);
 }
 
 std::shared_ptr<netdb::AppDevice> Context::device(const std::string& path) {
-    auto first = path.find('/');
-    auto second = first == std::string::npos ? first : path.find('/', first + 1);
-    if (second == std::string::npos || path.find('/', second + 1) != std::string::npos)
-        throw UsageError("a device path is NETWORK/SUBSYSTEM/DEVICE, not \"" + path + "\"");
-    auto sys = openSystem(path.substr(0, first));
-    return sys->Subsystems()
-        .Item(path.substr(first + 1, second - first - 1))
-        ->AppDevices()
-        .Item(path.substr(second + 1));
+    auto parts = netdb::splitDevicePath(path);
+    if (!parts) throw UsageError("a device path is NETWORK/SUBSYSTEM/DEVICE, not \"" + path + "\"");
+    return netdb::openDevice(server(), *parts);
 }
 
 void printJson(const nlohmann::json& value) { std::cout << value.dump(2) << "\n"; }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/automation/script_runner.h"
+#include "platform/netdb/service_objects.h"
 #include "platform/ui/ui_requests.h"
 #include "tools/qbx/cli.h"
 
@@ -11,6 +12,8 @@ namespace qbx {
 
 int runScript(Context&, const Args& args) {
     args.expect(0, 1);
+    // The network database service by identifier, so a script can obtain device objects.
+    netdb::registerServiceClasses(automation::FactoryRegistry::instance());
     automation::ScriptOptions options;
     options.localUi = [](const automation::Value& request) { return ui::serveUiRequest(request); };
     std::string file = args.size() == 1 ? args.at(0, "the script file") : std::string("-");

@@ -144,7 +144,7 @@ std::shared_ptr<netdb::UnifexObject> blockArg(netdb::AppDevice& dev, const std::
     return blocks.Item(text);
 }
 
-void applyFlags(netdb::ObjectStatus& status, const std::string& list, bool on) {
+void applyFlags(netdb::sim::BlockStatus& status, const std::string& list, bool on) {
     std::stringstream in(list);
     std::string name;
     while (std::getline(in, name, ','))
@@ -157,8 +157,8 @@ int status(Context& ctx, const Args& args) {
     args.expect(3, 3);
     auto dev = ctx.device(args.at(1, "the device path"));
     auto block = blockArg(*dev, args.at(2, "the block"));
-    auto st = netdb::statusOf(block);
-    auto alarm = netdb::alarmOf(block);
+    auto st = netdb::sim::statusOf(block);
+    auto alarm = netdb::sim::alarmOf(block);
     ctx.server().store()->db().transaction([&] {
         if (args.flag("reset")) st.Clear();
         if (auto* v = args.option("set")) applyFlags(st, *v, true);

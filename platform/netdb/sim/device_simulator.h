@@ -22,6 +22,7 @@
 
 #include "platform/core/event_loop.h"
 #include "platform/netdb/device_behaviour.h"
+#include "platform/netdb/sim/field_bus.h"
 #include "platform/netdb/sim/mbx_layout.h"
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/netdb/store.h"
@@ -51,7 +52,8 @@ class DeviceSimulator : public DeviceBehaviour,
     ~DeviceSimulator() override;
 
     // Creates a simulator for the service's devices, installs it as the service's device
-    // behaviour and starts its timer on the loop. The service must be open.
+    // behaviour and its field bus (field_bus.h), and starts its timer on the loop. The service
+    // must be open.
     static std::shared_ptr<DeviceSimulator> start(
         ObjectServer& server, platform::EventLoop& loop = platform::EventLoop::instance());
     // Stops the timer (the service keeps the behaviour until it is replaced).

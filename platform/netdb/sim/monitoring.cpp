@@ -8,23 +8,23 @@
 
 namespace netdb::sim {
 
-Monitoring::Monitoring(ObjectServer& server, platform::EventLoop& loop)
+PollingMonitor::PollingMonitor(ObjectServer& server, platform::EventLoop& loop)
     : store_(server.store()), loop_(loop) {}
 
-Monitoring::~Monitoring() { stop(); }
+PollingMonitor::~PollingMonitor() { stop(); }
 
-void Monitoring::start() {
+void PollingMonitor::start() {
     if (timer_) return;
     rescan();
     timer_ = loop_.addTimer(kTickMs, [this] { poll(); });
 }
 
-void Monitoring::stop() {
+void PollingMonitor::stop() {
     if (timer_) loop_.removeTimer(timer_);
     timer_ = 0;
 }
 
-void Monitoring::rescan() {
+void PollingMonitor::rescan() {
     lastScan_ = loop_.nowMs();
     if (!store_->isOpen()) return;
     std::set<int64_t> ids;
@@ -37,7 +37,7 @@ void Monitoring::rescan() {
         if (!entries_.count(id)) entries_[id].nv = store_->object<NetworkVariable>(id);
 }
 
-void Monitoring::poll() {
+void PollingMonitor::poll() {
     // A handler that lets pending events run (a message box) must not start a second round.
     // Nothing to poll while the service is closed (the plug-in is shutting down).
     if (polling_ || !store_->isOpen()) return;
@@ -93,39 +93,7 @@ void Monitoring::poll() {
         if (ok) deliverUpdate(tag, value, nv);
         delivered = true;
     }
-    if (delivered && onRound_) {
-        try {
-            onRound_();
-        } catch (const std::exception& e) {
-            platform::logLine("monitoring",
-                              std::string("A monitoring handler failed: ") + e.what());
-        }
-    }
-}
-
-void Monitoring::deliverUpdate(int32_t tag, const std::string& value,
-                               const std::shared_ptr<NetworkVariable>& nv) {
-    if (!onUpdate_) return;
-    try {
-        onUpdate_(tag, value, nv);
-    } catch (const std::exception& e) {
-        platform::logLine("monitoring", std::string("The update handler failed: ") + e.what());
-    }
-}
-
-void Monitoring::deliverError(int32_t tag, const platform::Error& error,
-                              const std::shared_ptr<NetworkVariable>& nv) {
-    if (!onError_) {
-        platform::logLine("monitoring",
-                          "Polling a monitored network variable failed: " + error.description);
-        return;
-    }
-    try {
-        onError_(tag, error, nv);
-    } catch (const std::exception& e) {
-        platform::logLine("monitoring",
-                          std::string("The update-error handler failed: ") + e.what());
-    }
+    if (delivered) roundDone();
 }
 
 }  // namespace netdb::sim

@@ -1,9 +1,6 @@
 #include "platform/netdb/sim/object_status.h"
 
-#include "platform/core/error.h"
-
-namespace netdb {
-namespace errc = platform::errc;
+namespace netdb::sim {
 
 namespace {
 constexpr int kInExceptionBit = 23;
@@ -20,63 +17,40 @@ CREATE TABLE IF NOT EXISTS sim_alarm(
 }
 }  // namespace
 
-const std::array<std::string_view, kStatusFlagCount>& statusFlagNames() {
-    static const std::array<std::string_view, kStatusFlagCount> names = {
-        "invalid_id",       "invalid_request",      "disabled",
-        "out_of_limits",    "open_circuit",         "out_of_service",
-        "mechanical_fault", "feedback_failure",     "over_range",
-        "under_range",      "electrical_fault",     "unable_to_measure",
-        "comm_failure",     "fail_self_test",       "self_test_in_progress",
-        "locked_out",       "manual_control",       "in_alarm",
-        "in_override",      "report_mask",          "programming_mode",
-        "programming_fail", "alarm_notify_disabled"};
-    return names;
+bool BlockStatus::bit(int n) const { return (block_->StatusWord() >> n) & 1; }
+
+void BlockStatus::setBit(int n, bool on) {
+    auto word = static_cast<uint32_t>(block_->StatusWord());
+    word = on ? (word | (1u << n)) : (word & ~(1u << n));
+    block_->SetStatusWord(static_cast<int32_t>(word));
 }
 
-int statusFlagIndex(std::string_view name) {
-    const auto& names = statusFlagNames();
-    for (int i = 0; i < kStatusFlagCount; ++i)
-        if (names[static_cast<size_t>(i)] == name) return i;
-    throw platform::Error(errc::kNotFound, "netdb",
-                          "There is no object status flag \"" + std::string(name) + "\"");
-}
-
-bool ObjectStatus::bit(int n) const { return (block_->Status() >> n) & 1; }
-
-void ObjectStatus::setBit(int n, bool on) {
-    auto flags = static_cast<uint32_t>(block_->Status());
-    flags = on ? (flags | (1u << n)) : (flags & ~(1u << n));
-    block_->SetStatus(static_cast<int32_t>(flags));
-}
-
-bool ObjectStatus::Flag(int index) const {
-    if (index < 0 || index >= kStatusFlagCount)
-        throw platform::Error(errc::kInvalidValue, "netdb",
-                              "There is no object status flag " + std::to_string(index));
+bool BlockStatus::Flag(int index) const {
+    checkStatusFlagIndex(index);
     return bit(index);
 }
 
-void ObjectStatus::SetFlag(int index, bool on) {
-    Flag(index);  // checks the index
+void BlockStatus::SetFlag(int index, bool on) {
+    checkStatusFlagIndex(index);
     setBit(index, on);
 }
 
-bool ObjectStatus::InException() const { return bit(kInExceptionBit); }
-void ObjectStatus::SetInException(bool on) { setBit(kInExceptionBit, on); }
-bool ObjectStatus::AlarmPresent() const { return bit(kAlarmPresentBit); }
-void ObjectStatus::SetAlarmPresent(bool on) { setBit(kAlarmPresentBit, on); }
-void ObjectStatus::Clear() { block_->SetStatus(0); }
+bool BlockStatus::InException() const { return bit(kInExceptionBit); }
+void BlockStatus::SetInException(bool on) { setBit(kInExceptionBit, on); }
+bool BlockStatus::AlarmPresent() const { return bit(kAlarmPresentBit); }
+void BlockStatus::SetAlarmPresent(bool on) { setBit(kAlarmPresentBit, on); }
+void BlockStatus::Clear() { block_->SetStatusWord(0); }
 
-UnifexAlarm::UnifexAlarm(std::shared_ptr<UnifexObject> block) : block_(std::move(block)) {
+BlockAlarm::BlockAlarm(std::shared_ptr<UnifexObject> block) : block_(std::move(block)) {
     createAlarmTable(block_->store()->db());
 }
 
-UnifexAlarm::Record UnifexAlarm::record() const {
+AlarmRecord BlockAlarm::record() const {
     auto st = block_->store()->db().prepare(
         "SELECT alarm_type, limit_value, location, object_id, priority_level, time_stamp, value"
         " FROM sim_alarm WHERE block_id = ?");
     st.bind(1, block_->id());
-    Record r;
+    AlarmRecord r;
     if (!st.step()) return r;
     r.alarmType = static_cast<int>(st.integer(0));
     r.limitValue = st.text(1);
@@ -88,8 +62,7 @@ UnifexAlarm::Record UnifexAlarm::record() const {
     return r;
 }
 
-void UnifexAlarm::set(const Record& r) {
-    // Codes outside the standard tables are allowed: viewers must cope with what a device sends.
+void BlockAlarm::set(const AlarmRecord& r) {
     auto& db = block_->store()->db();
     db.transaction([&] {
         db.prepare(
@@ -107,17 +80,7 @@ void UnifexAlarm::set(const Record& r) {
     });
 }
 
-int UnifexAlarm::AlarmType() const { return record().alarmType; }
-std::string UnifexAlarm::LimitValue() const { return record().limitValue; }
-std::string UnifexAlarm::Location() const { return record().location; }
-int UnifexAlarm::ObjectId() const { return record().objectId; }
-int UnifexAlarm::PriorityLevel() const { return record().priorityLevel; }
-std::string UnifexAlarm::TimeStamp() const { return record().timeStamp; }
-std::string UnifexAlarm::Value() const { return record().value; }
+BlockStatus statusOf(std::shared_ptr<UnifexObject> block) { return BlockStatus(std::move(block)); }
+BlockAlarm alarmOf(std::shared_ptr<UnifexObject> block) { return BlockAlarm(std::move(block)); }
 
-ObjectStatus statusOf(std::shared_ptr<UnifexObject> block) {
-    return ObjectStatus(std::move(block));
-}
-UnifexAlarm alarmOf(std::shared_ptr<UnifexObject> block) { return UnifexAlarm(std::move(block)); }
-
-}  // namespace netdb
+}  // namespace netdb::sim

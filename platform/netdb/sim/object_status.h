@@ -1,40 +1,30 @@
 #pragma once
-// The object status and the alarm of a functional block, as status viewers and status bars
-// read them: the 23 flags of an object status in their standard order, whether the block is in
-// exception, whether an alarm is present, and the alarm record. The simulator (and
-// `qbx sim status`) sets them.
+// How the simulated devices answer object status and alarm requests, and how the simulator (and
+// `qbx sim status`) sets them. The service's interfaces are in platform/netdb/object_status.h.
 //
 // The status lives in the block's status word: bits 0 to 22 are the flags, bit 23 "in
 // exception", bit 24 "alarm present". The alarm record lives in its own table.
 
-#include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 
+#include "platform/netdb/object_status.h"
 #include "platform/netdb/unifex_object.h"
 
-namespace netdb {
+namespace netdb::sim {
 
-inline constexpr int kStatusFlagCount = 23;
-
-// "invalid_id", "invalid_request", ..., "alarm_notify_disabled".
-const std::array<std::string_view, kStatusFlagCount>& statusFlagNames();
-// The flag's position (0 to 22); throws platform::Error naming the flag when unknown.
-int statusFlagIndex(std::string_view name);
-
-class ObjectStatus {
+class BlockStatus final : public ObjectStatus {
   public:
-    explicit ObjectStatus(std::shared_ptr<UnifexObject> block) : block_(std::move(block)) {}
+    explicit BlockStatus(std::shared_ptr<UnifexObject> block) : block_(std::move(block)) {}
 
-    bool Flag(int index) const;  // 0 to 22
+    bool Flag(int index) const override;  // 0 to 22
+    using ObjectStatus::Flag;
+    bool InException() const override;
+    bool AlarmPresent() const override;
+
     void SetFlag(int index, bool on);
-    bool Flag(std::string_view name) const { return Flag(statusFlagIndex(name)); }
     void SetFlag(std::string_view name, bool on) { SetFlag(statusFlagIndex(name), on); }
-    bool InException() const;
     void SetInException(bool on);
-    bool AlarmPresent() const;
     void SetAlarmPresent(bool on);
     void Clear();  // every flag and both indicators off
 
@@ -44,36 +34,19 @@ class ObjectStatus {
     std::shared_ptr<UnifexObject> block_;
 };
 
-// The alarm of a block; a block that never had one reads as type 0 ("no alarm condition").
-class UnifexAlarm {
+class BlockAlarm final : public UnifexAlarm {
   public:
-    explicit UnifexAlarm(std::shared_ptr<UnifexObject> block);
-
-    int AlarmType() const;
-    std::string LimitValue() const;
-    std::string Location() const;
-    int ObjectId() const;
-    int PriorityLevel() const;
-    std::string TimeStamp() const;
-    std::string Value() const;
-
-    struct Record {
-        int alarmType = 0;
-        std::string limitValue = "0";
-        std::string location;
-        int objectId = 0;
-        int priorityLevel = 0;
-        std::string timeStamp;
-        std::string value = "0";
-    };
-    Record record() const;
-    void set(const Record& r);
+    explicit BlockAlarm(std::shared_ptr<UnifexObject> block);
+    AlarmRecord record() const override;
+    // Codes outside the standard tables are stored too: viewers must cope with what a device
+    // sends.
+    void set(const AlarmRecord& r);
 
   private:
     std::shared_ptr<UnifexObject> block_;
 };
 
-ObjectStatus statusOf(std::shared_ptr<UnifexObject> block);
-UnifexAlarm alarmOf(std::shared_ptr<UnifexObject> block);
+BlockStatus statusOf(std::shared_ptr<UnifexObject> block);
+BlockAlarm alarmOf(std::shared_ptr<UnifexObject> block);
 
-}  // namespace netdb
+}  // namespace netdb::sim

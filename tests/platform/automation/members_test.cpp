@@ -120,3 +120,52 @@ TEST(Members, UnknownMembersWrongKindsAndArgumentCountsFail) {
               kWrongArguments);
     EXPECT_EQ(errorOf([&] { s.call("Name", 1); }), kNoSuchMember);  // a property takes no arguments
 }
+
+namespace {
+// A member that takes and returns an object of one class.
+class Holder : public automation::Automatable<Holder> {
+  public:
+    static const automation::Members<Holder>& members() {
+        static const auto table = automation::Members<Holder>("Test.Holder")
+                                      .property(
+                                          "Held", [](Holder& h) { return h.held; },
+                                          [](Holder& h, std::shared_ptr<Sample> s) { h.held = s; });
+        return table;
+    }
+    std::shared_ptr<Sample> held;
+};
+}  // namespace
+
+TEST(MembersObjects, ObjectsTravelAsReferencesValidInTheirCallScope) {
+    auto holder = std::make_shared<Holder>();
+    auto sample = std::make_shared<Sample>();
+    Value stale;
+    {
+        automation::CallScope scope;
+        holder->put("Held", automation::objectValue(sample));
+        EXPECT_EQ(holder->held, sample);
+        Value back = holder->get("Held");
+        EXPECT_TRUE(automation::isObjectValue(back));
+        EXPECT_EQ(automation::objectOfValue(back), sample);
+        stale = back;
+        holder->put("Held", Value());
+        EXPECT_EQ(holder->held, nullptr);
+
+        // An object of another class, and a plain value, are type mismatches.
+        for (const Value& wrong : {automation::objectValue(holder), Value(5)}) {
+            try {
+                holder->put("Held", wrong);
+                ADD_FAILURE() << wrong.dump();
+            } catch (const platform::Error& e) {
+                EXPECT_EQ(e.number, automation::errc::kTypeMismatch) << e.description;
+                EXPECT_EQ(e.source, "Test.Holder");
+            }
+        }
+    }
+    // Outside its scope a reference is no longer valid, and none can be made.
+    EXPECT_THROW(holder->put("Held", stale), platform::Error);
+    EXPECT_THROW(automation::objectValue(sample), platform::Error);
+    EXPECT_EQ(sample.use_count(), 1) << "the scope let go of its references";
+    EXPECT_THROW(automation::refuseObjectValues(Value::array({stale}), "to another process"),
+                 platform::Error);
+}

@@ -54,7 +54,8 @@ TEST_F(ScriptRunner, EachCommandPrintsOneLineAndTheStatusCountsTheFailures) {
             "ok \"A B\"",
             "ok [\"fTest\"]",
             "error 1002 ui|Missing CONTROL; usage: ui get FORM CONTROL[(INDEX)] [PROPERTY]",
-            "error 1002 qbx|Unknown command \"bogus\"; use create, get, put, call, release or ui",
+            "error 1002 qbx|Unknown command \"bogus\"; use create, set, get, put, call, "
+            "release or ui",
             "error 1002 qbx|put takes one JSON value; usage: put NAME MEMBER JSON",
             "ok",
             "error 1001 qbx|No object named \"c\"; create it first",

@@ -12,19 +12,6 @@
 using netdb::testing::TestHome;
 namespace errc = platform::errc;
 
-namespace {
-// The typed formats are implemented in platform/netdb/values; before they land every text
-// passes unchanged and tests of parsing have nothing to check.
-bool typedValues() {
-    try {
-        netdb::values::parse("SNVT_temp_p", "warm", '.');
-        return false;
-    } catch (const platform::Error&) {
-        return true;
-    }
-}
-}  // namespace
-
 TEST(NetdbValues, PropertiesByReferenceOfBlockVariableAndDevice) {
     TestHome home;
     auto dev = home.addDevice("Net", "Sub", "Dev", TestHome::miniXif());
@@ -81,7 +68,6 @@ TEST(NetdbValues, ArrayPropertyExposesWholeValueAndElements) {
 }
 
 TEST(NetdbValues, BadValueIsRefusedNamingValueAndTypeAndChangesNothing) {
-    if (!typedValues()) GTEST_SKIP() << "typed value formats not yet available";
     TestHome home;
     auto dev = home.addDevice("Net", "Sub", "Dev", TestHome::miniXif());
     auto cp = netdb::propertyByReference(*dev, "F:0/C:3:40");
@@ -99,7 +85,6 @@ TEST(NetdbValues, BadValueIsRefusedNamingValueAndTypeAndChangesNothing) {
 }
 
 TEST(NetdbValues, DecimalSeparatorFollowsTheUserSettingAtEachAccess) {
-    if (!typedValues()) GTEST_SKIP() << "typed value formats not yet available";
     TestHome home(".");
     auto dev = home.addDevice("Net", "Sub", "Dev", TestHome::miniXif());
     auto nv = dev->Interface().NetworkVariables().Item(5);

@@ -20,7 +20,7 @@ class NetdbVariant : public ::testing::TestWithParam<int> {};
 
 TEST_P(NetdbVariant, DeviceHas98PropertiesAndItsVariables) {
     int variant = GetParam();
-    if (!TestHome::hasRealXif(variant)) GTEST_SKIP() << "data/xif has no file for " << variant;
+    ASSERT_TRUE(TestHome::hasRealXif(variant)) << "data/xif has no file for " << variant;
     TestHome home;
     auto dev = home.addVariantDevice("Net", "Sub", "MBX " + std::to_string(variant), variant);
     EXPECT_EQ(dev->ProgramId(), netdb::xifVariant(variant)->programId);

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/paths.h"
 
@@ -129,4 +132,46 @@ TEST_F(QbxCli, ValuesAndErrorsThatChangeNothing) {
     ASSERT_EQ(qbx({"registry", "set", "machine", "A\\B\\C", "v", "1"}).status, 0);
     ASSERT_EQ(qbx({"registry", "delete", "machine", "A"}).status, 0);
     EXPECT_EQ(qbx({"registry", "get", "machine", "A\\B"}).status, 1) << "subkeys went with it";
+}
+
+// A director script creates the status bar by identifier, obtains a device object from the
+// network database service and hands it over; the block's in-exception answer that
+// `qbx sim status` set in another process shows in the status bar.
+TEST_F(QbxCli, ScriptHandsADeviceObjectToTheStatusBar) {
+    ASSERT_EQ(qbx({"init"}).status, 0);
+    ASSERT_EQ(qbx({"network", "create", "Demo"}).status, 0);
+    ASSERT_EQ(qbx({"device", "add", "Demo", "Floor 1", "Room 1", "--variant", "9"}).status, 0);
+    ASSERT_EQ(
+        qbx({"sim", "status", "Demo/Floor 1/Room 1", "NodeObject", "--exception", "on"}).status, 0);
+    fs::path script = home / "bar.qbx";
+    std::ofstream(script) << "create bar WcxDevCtrs.ArvStsBar\n"
+                             "create os QBX.ObjectServer\n"
+                             "set dev call os AppDevice \"Demo/Floor 1/Room 1\"\n"
+                             "get dev Name\n"
+                             "put bar DeviceState \"Cnfg Online\"\n"
+                             "put bar TheAppDevice @dev\n"
+                             "get bar TheAppDevice\n"
+                             "ui get ArvStsBar stsBar Panels\n"
+                             "put bar TheAppDevice 5\n"
+                             "put bar TheAppDevice @nobody\n"
+                             "set x get dev Name\n";
+    auto r = qbx({"script", script.string()});
+    EXPECT_EQ(r.status, 3) << r.out << r.err;
+    std::vector<std::string> out;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    ASSERT_EQ(out.size(), 11u) << r.out;
+    EXPECT_EQ(out[3], "ok \"Room 1\"");
+    EXPECT_EQ(out[5], "ok");
+    EXPECT_EQ(out[6], "ok object");
+    ASSERT_EQ(out[7].rfind("ok ", 0), 0u) << out[7];
+    auto panels = nlohmann::json::parse(out[7].substr(3));
+    std::map<std::string, std::string> text;
+    for (const auto& p : panels) text[p["key"]] = p["text"];
+    EXPECT_EQ(text["Device"], "Room 1");
+    EXPECT_EQ(text["UnifexObject"], "NodeObject");
+    EXPECT_EQ(text["Status"], "    In Exception");
+    EXPECT_EQ(out[8].rfind("error 13 WcxDevCtrs.ArvStsBar|", 0), 0u) << out[8];
+    EXPECT_EQ(out[9].rfind("error 1001 qbx|", 0), 0u) << out[9];
+    EXPECT_EQ(out[10].rfind("error 13 qbx|", 0), 0u) << out[10];
 }

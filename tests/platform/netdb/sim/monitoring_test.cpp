@@ -1,7 +1,7 @@
 // Monitoring on the virtual clock: update events at the poll interval with the monitor tag,
 // none while held or disabled, an update-error event for a failed poll.
 
-#include "platform/netdb/sim/monitoring.h"
+#include "platform/netdb/monitoring.h"
 
 #include "tests/platform/netdb/sim/sim_fixture.h"
 
@@ -20,7 +20,7 @@ class MonitoringTest : public SimTest {
     void SetUp() override {
         device = addDevice("MBX 1", 9);
         startSimulator();
-        monitoring = std::make_unique<Monitoring>(home.server(), loop);
+        monitoring = home.server().CreateMonitoring(loop);  // the simulator's, via the service
         monitoring->onUpdate([this](int32_t tag, const std::string& v, const auto& nv) {
             EXPECT_TRUE(nv);
             events.push_back({tag, v, loop.nowMs()});
@@ -49,7 +49,7 @@ class MonitoringTest : public SimTest {
     }
 
     std::shared_ptr<AppDevice> device;
-    std::unique_ptr<Monitoring> monitoring;
+    std::unique_ptr<netdb::Monitoring> monitoring;
     std::vector<Event> events;
     int rounds = 0;
 };

@@ -1,0 +1,28 @@
+#include "platform/netdb/sim/field_bus.h"
+
+#include "platform/netdb/object_server.h"
+#include "platform/netdb/sim/monitoring.h"
+#include "platform/netdb/sim/object_status.h"
+
+namespace netdb::sim {
+
+// The status and alarm objects hold the block through the service's identity map, so that they
+// stay valid while the caller lets go of the block.
+std::shared_ptr<ObjectStatus> SimFieldBus::objectStatus(const UnifexObject& block) {
+    return std::make_shared<BlockStatus>(block.store()->object<UnifexObject>(block.id()));
+}
+
+std::shared_ptr<UnifexAlarm> SimFieldBus::unifexAlarm(const UnifexObject& block) {
+    return std::make_shared<BlockAlarm>(block.store()->object<UnifexObject>(block.id()));
+}
+
+std::unique_ptr<Monitoring> SimFieldBus::monitoring(ObjectServer& server,
+                                                    platform::EventLoop& loop) {
+    return std::make_unique<PollingMonitor>(server, loop);
+}
+
+void installFieldBus(ObjectServer& server) { server.SetFieldBus(std::make_shared<SimFieldBus>()); }
+
+}  // namespace netdb::sim
+
+QBX_FIELD_BUS { return new netdb::sim::SimFieldBus; }
