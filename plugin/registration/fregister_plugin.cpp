@@ -20,11 +20,11 @@ fRegisterPlugIn::fRegisterPlugIn() : ui::Form("fRegisterPlugIn") {
     fraPlugIn.move(120, 1080, 4095, 1455);
     for (ui::CommandButton* b : {&bRegister, &bDeregister, &bExit}) b->setContainer(fraPlugIn);
     bRegister.setCaption("&Register Plug-in");
-    bRegister.move(240, 360, 1815, 375);
+    bRegister.move(240, 360, 1755, 375);
     bDeregister.setCaption("&Deregister Plug-in");
-    bDeregister.move(2040, 360, 1815, 375);
+    bDeregister.move(2100, 360, 1755, 375);
     bExit.setCaption("&Exit");
-    bExit.move(2040, 900, 1815, 375);
+    bExit.move(2100, 900, 1755, 375);
 
     onLoad = [this] { Form_Load(); };
     onUnload = [this](int& cancel) { Form_Unload(cancel); };

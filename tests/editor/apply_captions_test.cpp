@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/event_loop.h"
 #include "platform/ui/ui.h"
+#include "tests/support/fresh_toolkit.h"
 #include "text/apply_language.h"
 
 namespace editor {
@@ -18,10 +18,7 @@ namespace {
 
 class ApplyCaptionsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::EventLoop::reset(true);
-        ui::resetToolkit();
-    }
+    void SetUp() override { test_support::freshToolkit(); }
 };
 
 TEST_F(ApplyCaptionsTest, AMissingControlIsNamedAndTheOthersAreCaptioned) {
