@@ -89,6 +89,13 @@ void applyCaptions(ui::Form& form, int formSelector, text::Language language) {
     }
 }
 
+void applyDesignedCaptions(ui::Form& form, int formSelector) {
+    for (const auto& entry : text::captionTexts())
+        if (entry.formSelector == formSelector && entry.form == form.name() &&
+            entry.source == text::CaptionSource::Designed)
+            apply(form, entry, entry.german);
+}
+
 std::vector<std::string> missingCaptionTargets(ui::Form& form, int formSelector) {
     std::vector<std::string> missing;
     for (const auto& entry : text::captionTexts()) {

@@ -18,6 +18,10 @@ namespace editor {
 
 void applyCaptions(ui::Form& form, int formSelector, text::Language language);
 
+// Puts the designed (German) texts of the window's own entries of the selector on it: what the
+// window shows before any language is applied. Window constructors call it.
+void applyDesignedCaptions(ui::Form& form, int formSelector);
+
 // The entries of the selector for this window that find no target on it: "control(index)",
 // "control tab N", "control panel N".
 std::vector<std::string> missingCaptionTargets(ui::Form& form, int formSelector);

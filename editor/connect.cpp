@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "editor/behaviour.h"
+#include "editor/change_marks.h"
+#include "editor/display_selection.h"
+#include "editor/help_on_focus.h"
+#include "editor/log_menu.h"
 #include "editor/main_form_lifecycle.h"
+#include "editor/tab_selection.h"
 
 namespace editor {
 
@@ -22,6 +27,11 @@ void addConnector(Connector connector) {
 
 void connect(fMain& form, Session& session) {
     MainFormLifecycle::connect(form, session);
+    ChangeMarks::connect(form, session);
+    DisplaySelection::connect(form, session);
+    HelpOnFocus::connect(form, session);
+    TabSelection::connect(form, session);
+    LogMenu::connect(form, session);
     for (Connector c : connectors()) c(form, session);
 }
 

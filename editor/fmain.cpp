@@ -1,19 +1,27 @@
 #include "editor/fmain.h"
 
+#include "editor/apply_captions.h"
+#include "editor/pages.h"
+#include "model/change_set.h"
 #include "platform/netdb/object_server.h"
+#include "text/apply_language.h"
 
 namespace editor {
 
 fMain::fMain() : ui::Form("fMain"), wcxOS_(std::make_shared<netdb::ObjectServer>()) {
-    setWidth(13500);
-    setHeight(9600);
-    // The value fields of the catalogue rows: hidden until the pages place them.
-    for (auto* array : {&txtnci, &txtNvi, &txtNvo}) {
-        const int rows = array == &txtnci ? kCpRows : array == &txtNvi ? kNviRows : kNvoRows;
-        array->loadRange(0, rows - 1);
-        array->forEach([](int, ui::TextBox& box) { box.setVisible(false); });
-    }
-    RTHinweis.setVisible(false);  // shown once the window's layout places it
+    buildWindowFrame(*this);
+    // The fields that carry change marks start unmarked, in the system button-text colour.
+    auto unmarked = [](auto& array) {
+        array.forEach([](int, auto& c) { c.setForeColor(model::kUnmarkedColour); });
+    };
+    unmarked(txtnci);
+    unmarked(txtNvi);
+    unmarked(txtNcielement);
+    unmarked(cmb_display);
+    unmarked(cmb_basic_nci);
+    unmarked(lbl_sensorID);
+    // The designed captions are German; the language applied on load replaces them.
+    applyDesignedCaptions(*this, text::kMainWindowSelector);
 }
 
 fMain::~fMain() = default;

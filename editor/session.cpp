@@ -15,6 +15,7 @@ void Session::reset() {
     catalogue = model::Catalogue{};
     transfer = model::TransferState{};
     changes.reset();
+    SelectedSnvtIndex = 0;
 }
 
 }  // namespace editor

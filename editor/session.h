@@ -5,6 +5,7 @@
 // starts from reset(). The process-wide settings of the view (environment, device variants) are
 // not the device's: the session refers to them, their owner is the plug-in's process state.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class Session {
     // The change marks of the editor's fields against the catalogue's device values; the editor
     // paints the colours from its observer.
     model::ChangeSet changes{catalogue, view.environment};
+    // The standard type index of the network-variable type last named to check_SNVT; the
+    // transfer changes a variable's type to it.
+    int16_t SelectedSnvtIndex = 0;
 
     // The device's property for a reference ("F:0/C:3:40", "N:5/C:0:23", "C:3:40") on the
     // device being configured or, during a transfer, on the device being written; null when it

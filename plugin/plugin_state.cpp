@@ -1,11 +1,17 @@
 #include "plugin/plugin_state.h"
 
+#include "editor/behaviour.h"
 #include "editor/forms.h"
+#include "features/connect.h"
 #include "platform/netdb/object_server.h"
 
 namespace plugin {
 
-PlugInState::PlugInState() { editor::useSession(session); }
+PlugInState::PlugInState() {
+    editor::useSession(session);
+    // The behaviours above the editor join the main window's list before it is first used.
+    editor::addConnector(features::connect);
+}
 
 void PlugInState::reset() {
     static_cast<ProcessFields&>(*this) = ProcessFields{};

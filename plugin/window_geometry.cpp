@@ -56,7 +56,8 @@ void QBXPlugInAPI::setSize(bool height, int32_t pixels) {
     if (border == ui::vbFixedSingle || border == ui::vbFixedDialog ||
         border == ui::vbFixedToolWindow)
         throw apiError(kErrReadOnly, text::plug::kReadOnly);
-    if (minimizedOrMaximized(form)) throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedOrMaximized);
+    if (minimizedOrMaximized(form))
+        throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedOrMaximized);
     if (height)
         form.setHeight(toTwips(pixels, ui::screen().twipsPerPixelY()));
     else
@@ -65,7 +66,8 @@ void QBXPlugInAPI::setSize(bool height, int32_t pixels) {
 
 void QBXPlugInAPI::setPosition(bool top, int32_t pixels) {
     auto& form = editor::mainForm();
-    if (minimizedOrMaximized(form)) throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedOrMaximized);
+    if (minimizedOrMaximized(form))
+        throw apiError(kErrNetworkOrWindow, text::plug::kMinimizedOrMaximized);
     if (top)
         form.setTop(toTwips(pixels, ui::screen().twipsPerPixelY()));
     else

@@ -38,18 +38,53 @@ shots="$root/build/demo-screenshots"
 rm -rf "$shots"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "== No display: the plug-in's windows drawn offscreen to $shots"
-  # The start-up windows first (splash and progress), then the main window with the device.
-  if ! QBX_HEADLESS=0 QT_QPA_PLATFORM=offscreen "$qbx" script - <<EOT
-create p Korvane_MBX_440.QBXPlugInAPI
-put p networkName "Demo"
-ui screenshot $shots/start-up
-call p SendCommand 13 7 "Demo/Ground floor/Office 0.01"
-put p Visible true
-ui screenshot $shots
-put p Visible false
-release p
-EOT
-  then
+  # The start-up windows first (splash and progress), then every page of the main window with
+  # the device, in English and in German: one plug-in run per language, as the language is read
+  # when the main window loads. The opening does not yet set the channels' device types from
+  # the device, so the script picks one per channel page (the temperature sensor on even
+  # channels, the push-button sensor on odd ones) to show one of the two middle frames.
+  plugin_key='SOFTWARE\Fieldara\WCX\Plug-Ins\Korvane_MBX-440'
+  drawn=0
+  for lang in english german; do
+    "$qbx" registry set machine "$plugin_key" Language "$lang"
+    {
+      echo 'create p Korvane_MBX_440.QBXPlugInAPI'
+      echo 'put p networkName "Demo"'
+      [ "$lang" = english ] && echo "ui screenshot $shots/start-up"
+      echo 'call p SendCommand 13 7 "Demo/Ground floor/Office 0.01"'
+      echo 'put p Visible true'
+      for tab in $(seq 0 10); do
+        echo "ui tab fMain tabData $tab"
+        if [ "$tab" -ge 2 ]; then
+          echo "ui select fMain cmb_display($((72 + tab - 2))) $(( tab % 2 == 0 ? 0 : 7 ))"
+        fi
+        echo "ui screenshot $shots/$lang/$tab"
+      done
+      echo 'ui menu fMain mnuAbout'
+      echo "ui screenshot $shots/$lang/about"
+      echo 'ui close fAbout'
+      echo 'put p Visible false'
+      echo 'release p'
+    } > "$QBX_HOME/screens-$lang.qbx"
+    if QBX_HEADLESS=0 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/screens-$lang.qbx" >/dev/null; then
+      for tab in $(seq 0 10); do
+        mv "$shots/$lang/$tab/fMain.png" "$shots/fMain-tab-$tab-$lang.png"
+        drawn=$((drawn + 1))
+      done
+      mv "$shots/$lang/about/fAbout.png" "$shots/fAbout-$lang.png"
+      rm -rf "${shots:?}/$lang"
+    fi
+    # The plug-in ends when the director lets go of its hidden window; the next language needs a
+    # new run.
+    pidfile="$QBX_HOME/run/korvane_mbx_440.qbxpluginapi.pid"
+    for _ in $(seq 100); do
+      pid=$(cat "$pidfile" 2>/dev/null || true)
+      { [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; } && break
+      sleep 0.1
+    done
+  done
+  "$qbx" registry set machine "$plugin_key" Language english
+  if [ "$drawn" -eq 0 ]; then
     echo "(no screenshots: this build has no Qt renderer)"
   else
     echo "Screenshots: $(cd "$shots" && find . -name '*.png' | sort | tr '\n' ' ')"

@@ -4,27 +4,28 @@
 #include <array>
 
 #include "text/caption_builder.h"
+#include "text/channel_labels.h"
 
 namespace text::detail {
 namespace {
 
-// Labels of the per-channel fields: the label-array index for channels 0 to 8.
-struct ChannelLabel {
-    std::array<int, 9> index;
+// Captions of the per-channel field labels (indices in channel_labels.h).
+struct ChannelCaption {
+    ChannelLabel label;
     const char* english;
     const char* german;
 };
 
 // clang-format off
-constexpr ChannelLabel kChannelLabels[] = {
-    {{1, 36, 52, 74, 101, 123, 139, 161, 177}, "Device", "Gerät:"},
-    {{5, 31, 48, 69, 97, 118, 135, 156, 173}, "Lower measuring range [K]:", "Unterer Messbereich:"},
-    {{6, 30, 49, 68, 98, 117, 136, 155, 174}, "Upper measuring range [K]:", "Oberer Messbereich:"},
-    {{7, 29, 50, 67, 99, 116, 137, 154, 175}, "Temperature offset [K]:", "Temperaturoffset:"},
-    {{8, 22, 38, 60, 76, 109, 125, 147, 163}, "Button 1:", "Taste 1:"},
-    {{9, 21, 39, 59, 77, 108, 126, 146, 164}, "Button 2:", "Taste 2:"},
-    {{10, 20, 40, 58, 82, 107, 127, 145, 165}, "Button 3:", "Taste 3:"},
-    {{11, 19, 41, 57, 83, 106, 128, 144, 166}, "Button 4:", "Taste 4:"},
+constexpr ChannelCaption kChannelLabels[] = {
+    {ChannelLabel::Device, "Device", "Gerät:"},
+    {ChannelLabel::LowerRange, "Lower measuring range [K]:", "Unterer Messbereich:"},
+    {ChannelLabel::UpperRange, "Upper measuring range [K]:", "Oberer Messbereich:"},
+    {ChannelLabel::TempOffset, "Temperature offset [K]:", "Temperaturoffset:"},
+    {ChannelLabel::Button1, "Button 1:", "Taste 1:"},
+    {ChannelLabel::Button2, "Button 2:", "Taste 2:"},
+    {ChannelLabel::Button3, "Button 3:", "Taste 3:"},
+    {ChannelLabel::Button4, "Button 4:", "Taste 4:"},
 };
 
 // Labels of the general, push-button, long-press, sun-blind and dimming fields.
@@ -82,7 +83,8 @@ void addMainWindowCaptions(std::vector<CaptionText>& out) {
     for (const auto& label : kFieldLabels)
         b.caption("lblNc", label.index, label.english, label.german);
     for (const auto& label : kChannelLabels)
-        for (int index : label.index) b.caption("lblNc", index, label.english, label.german);
+        for (int c = 0; c < 9; ++c)
+            b.caption("lblNc", channelLabelIndex(label.label, c), label.english, label.german);
 
     // The designed German caption of the learn-in buttons is the learn-in window's title.
     b.captions("bt_learn", 0, 8, "Learn-in SensorID", "Sensor Einlernen");

@@ -7,25 +7,25 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int64_t nowMs() const = 0;
     virtual bool isVirtual() const = 0;
 };
 
 class RealClock final : public Clock {
-public:
+  public:
     int64_t nowMs() const override;
     bool isVirtual() const override { return false; }
 };
 
 class VirtualClock final : public Clock {
-public:
+  public:
     int64_t nowMs() const override { return now_; }
     bool isVirtual() const override { return true; }
     void set(int64_t ms) { now_ = ms; }
 
-private:
+  private:
     int64_t now_ = 0;
 };
 

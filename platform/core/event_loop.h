@@ -18,7 +18,7 @@
 namespace platform {
 
 class EventLoop {
-public:
+  public:
     using Id = uint64_t;
 
     explicit EventLoop(bool virtualClock = false);
@@ -75,7 +75,7 @@ public:
     // How many loops are running (0 at the top, 1 inside run(), more inside doEvents/nested).
     int depth() const { return depth_; }
 
-private:
+  private:
     struct Timer {
         int64_t interval;
         int64_t due;

@@ -101,8 +101,8 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw Error(errc::kIo, "platform", "Cannot read \"" + path.string() + "\": " +
-                                               std::strerror(errno));
+        throw Error(errc::kIo, "platform",
+                    "Cannot read \"" + path.string() + "\": " + std::strerror(errno));
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

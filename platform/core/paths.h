@@ -9,7 +9,8 @@
 namespace platform {
 
 // "C:\Fieldara\Import\Korvane\x.xif" -> "/…/Import/Korvane/x.xif": every "\" becomes "/", a
-// drive prefix ("C:") is dropped, and repeated separators collapse. Forward slashes pass as they are.
+// drive prefix ("C:") is dropped, and repeated separators collapse. Forward slashes pass as they
+// are.
 std::string toNativePath(std::string_view platformPath);
 
 // The platform home: $QBX_HOME, else ~/.local/share/qbx.

@@ -23,7 +23,8 @@ void SqliteStmt::check(int rc) const {
 }
 
 SqliteStmt& SqliteStmt::bind(int i, std::string_view text) {
-    check(sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    check(
+        sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
     return *this;
 }
 SqliteStmt& SqliteStmt::bind(int i, int64_t value) {
@@ -59,7 +60,8 @@ void SqliteStmt::reset() {
 
 std::string SqliteStmt::text(int col) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
-    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, col)))
+             : std::string();
 }
 int64_t SqliteStmt::integer(int col) const { return sqlite3_column_int64(stmt_, col); }
 double SqliteStmt::real(int col) const { return sqlite3_column_double(stmt_, col); }

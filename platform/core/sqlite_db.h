@@ -14,7 +14,7 @@
 namespace platform {
 
 class SqliteStmt {
-public:
+  public:
     SqliteStmt(sqlite3* db, std::string_view sql, const std::string& dbName);
     ~SqliteStmt();
     SqliteStmt(const SqliteStmt&) = delete;
@@ -38,7 +38,7 @@ public:
     double real(int col) const;
     bool isNull(int col) const;
 
-private:
+  private:
     void check(int rc) const;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
@@ -46,7 +46,7 @@ private:
 };
 
 class SqliteDb {
-public:
+  public:
     // Opens (creating when missing) a database in WAL mode with a busy timeout, so two processes
     // can use it at once.
     explicit SqliteDb(const std::filesystem::path& file);
@@ -66,7 +66,7 @@ public:
     const std::string& name() const { return name_; }
     sqlite3* handle() const { return db_; }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::string name_;
     int txDepth_ = 0;

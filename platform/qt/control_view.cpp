@@ -1,8 +1,10 @@
 #include "platform/qt/control_view.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/key_text.h"
@@ -10,6 +12,7 @@
 #include "platform/qt/renderer.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
+#include "platform/ui/screen.h"
 
 namespace qtui {
 
@@ -106,6 +109,18 @@ void ControlView::applyColors() {
     widget_->setPalette(pal);
 }
 
+void ControlView::applyCursor() {
+    const std::string icon =
+        control_.mousePointer() == ui::vbCustom ? control_.mouseIcon() : std::string();
+    if (icon == cursorIcon_) return;
+    cursorIcon_ = icon;
+    const QPixmap picture(qs(icon));
+    if (icon.empty() || picture.isNull())
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(QCursor(picture, 0, 0));
+}
+
 void ControlView::refresh() {
     if (!widget_ || detached_) return;
     place();
@@ -116,6 +131,7 @@ void ControlView::refresh() {
     const QFont font = toQFont(control_);
     if (widget_->font() != font) widget_->setFont(font);
     widget_->setMouseTracking(bool(control_.onMouseMove));
+    applyCursor();
     const QString tip = qs(control_.toolTipText());
     if (widget_->toolTip() != tip) widget_->setToolTip(tip);
     if (routeKeys_ || control_.canFocus())

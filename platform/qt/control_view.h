@@ -79,10 +79,12 @@ class ControlView : public QObject {
     bool mouseEvent(QWidget* target, QMouseEvent* e);
     bool keyEvent(QKeyEvent* e, bool press);
     void applyColors();
+    void applyCursor();  // MousePointer vbCustom with a loadable MouseIcon
 
     Mouse mouse_ = Mouse::Model;
     bool routeKeys_ = false, clickOnRelease_ = false, detached_ = false;
     ui::OleColor fore_ = 0xFFFFFFFFu, back_ = 0xFFFFFFFFu;
+    std::string cursorIcon_;
 };
 
 // Creates the view of a control, or nullptr for kinds without a widget (Timer, ImageList,

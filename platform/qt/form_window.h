@@ -50,7 +50,7 @@ class FormWindow {
     void createPendingViews();
     void controlChanged(const ui::Change& change);
     void controlDestroyed(const ui::Control* control);
-    void formChanged();  // caption, geometry, colours, state of the form
+    void formChanged();      // caption, geometry, colours, state of the form
     void shown(bool modal);  // the window appears at the next Qt pass (showIfPending)
     bool showPending() const { return showPending_; }
     void showIfPending();

@@ -1,10 +1,16 @@
 #include "platform/qt/qt_renderer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <cstdlib>
 #include <filesystem>
 
@@ -85,21 +91,75 @@ std::vector<std::string> writeScreenshots(const std::string& dir) {
     return written;
 }
 
-std::vector<std::string> controlsOutsideTheirContainers(const std::string& formName) {
-    std::vector<std::string> out;
-    if (!qtRendererRunning()) return out;
+namespace {
+
+// Calls `visit(widget, name)` for every widget of a control of the visible windows of the form
+// that is visible in its window; the name is the control's path. Widgets of controls carry the
+// control's path as their object name; the tab row of a tab control has no name of its own and is
+// named by its control.
+template <typename Visit>
+void forEachControlWidget(const std::string& formName, Visit visit) {
+    if (!qtRendererRunning()) return;
     Renderer::instance().processEvents();
     for (FormWindow* w : Renderer::instance().windows()) {
         QWidget* top = w->window();
         if (w->form().name() != formName || !top || !top->isVisible()) continue;
-        // Widgets of controls carry the control's path as their object name.
         for (QWidget* c : top->findChildren<QWidget*>()) {
-            if (!c->objectName().contains('.') || !c->isVisibleTo(top) || !c->parentWidget())
-                continue;
-            if (!c->parentWidget()->rect().contains(c->geometry()))
-                out.push_back(c->objectName().toStdString());
+            if (!c->isVisibleTo(top)) continue;
+            QString name = c->objectName();
+            if (name.isEmpty() && qobject_cast<QTabBar*>(c) && c->parentWidget())
+                name = c->parentWidget()->objectName();
+            if (name.contains('.')) visit(c, name.toStdString());
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::string> controlsOutsideTheirContainers(const std::string& formName) {
+    std::vector<std::string> out;
+    forEachControlWidget(formName, [&](QWidget* c, const std::string& name) {
+        if (c->objectName().isEmpty() || !c->parentWidget()) return;
+        if (!c->parentWidget()->rect().contains(c->geometry())) out.push_back(name);
+    });
+    return out;
+}
+
+namespace {
+
+// Whether a widget's text needs more room than the widget has.
+bool textClipped(QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    auto needs = [&](const QString& text, int extra) {
+        QString plain = text;
+        plain.remove('&');
+        return fm.horizontalAdvance(plain) + extra > w->width();
+    };
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty() &&
+               needs(label->text(), 2);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // Check boxes and option buttons need room for their box too.
+        const int extra = qobject_cast<QPushButton*>(w) ? 8 : 22;
+        return !button->text().isEmpty() && needs(button->text(), extra);
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) return needs(box->title(), 16);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            if (needs(combo->itemText(i), 28)) return true;
+        return false;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(w)) return tabs->sizeHint().width() > tabs->width();
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> controlsWithClippedText(const std::string& formName) {
+    std::vector<std::string> out;
+    forEachControlWidget(formName, [&](QWidget* c, const std::string& name) {
+        if (textClipped(c)) out.push_back(name);
+    });
     return out;
 }
 

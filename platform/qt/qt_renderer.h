@@ -41,6 +41,11 @@ std::vector<std::string> writeScreenshots(const std::string& dir);
 // designs. Empty when the form has no visible window.
 std::vector<std::string> controlsOutsideTheirContainers(const std::string& formName);
 
+// The controls of a visible form whose text needs more room than their widget has (labels,
+// buttons, check boxes, frame titles, list entries, the tab row of a tab control): the check that
+// every caption of a designed window fits in every language.
+std::vector<std::string> controlsWithClippedText(const std::string& formName);
+
 // Lets pending Qt events run once (layout, painting, input); the loop hooks call it.
 void processQtEvents();
 

@@ -162,8 +162,8 @@ class RichView : public DocumentView<QTextEdit, ui::RichTextBox> {
                 f.setFontUnderline(r.format.underline);
                 f.setForeground(toQColor(r.format.color));
                 if (r.format.size > 0) f.setFontPointSize(r.format.size);
-                cur.setPosition(r.start);
-                cur.setPosition(r.start + r.length, QTextCursor::KeepAnchor);
+                cur.setPosition(docPosition(r.start));
+                cur.setPosition(docPosition(r.start + r.length), QTextCursor::KeepAnchor);
                 cur.setCharFormat(f);
             }
         }
@@ -171,6 +171,11 @@ class RichView : public DocumentView<QTextEdit, ui::RichTextBox> {
     }
 
   private:
+    // The document keeps a line break "\r\n" as one separator; the model counts two characters.
+    int docPosition(int chars) const {
+        const QString head = qs(ui::utf8Substr(model_.text(), 0, chars));
+        return int(head.size()) - int(head.count(QStringLiteral("\r\n")));
+    }
     std::string signature_;
 };
 

@@ -101,7 +101,8 @@ void Registry::setString(Hive hive, std::string_view key, std::string_view name,
         createKey(hive, k);
         auto st = db_->prepare(
             "INSERT INTO reg_value(hive, path, name, type, value) VALUES(?, ?, ?, ?, ?)"
-            " ON CONFLICT(hive, path, name) DO UPDATE SET type=excluded.type, value=excluded.value");
+            " ON CONFLICT(hive, path, name) DO UPDATE SET type=excluded.type, "
+            "value=excluded.value");
         st.bind(1, hiveNo(hive)).bind(2, k).bind(3, name).bind(4, typeName(type)).bind(5, value);
         st.run();
     });
@@ -137,9 +138,9 @@ std::vector<std::string> Registry::subkeys(Hive hive, std::string_view key) cons
 }
 
 std::vector<std::pair<std::string, std::string>> Registry::values(Hive hive,
-                                                                   std::string_view key) const {
-    auto st = db_->prepare(
-        "SELECT name, value FROM reg_value WHERE hive=? AND path=? ORDER BY rowid");
+                                                                  std::string_view key) const {
+    auto st =
+        db_->prepare("SELECT name, value FROM reg_value WHERE hive=? AND path=? ORDER BY rowid");
     st.bind(1, hiveNo(hive)).bind(2, normalizeKey(key));
     std::vector<std::pair<std::string, std::string>> out;
     while (st.step()) out.emplace_back(st.text(0), st.text(1));

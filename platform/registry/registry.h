@@ -23,7 +23,7 @@ enum class Hive { Machine, User };
 enum class ValueType { String, ExpandString, Number };
 
 class Registry {
-public:
+  public:
     // Opens (creating when missing) the registry database file.
     explicit Registry(const std::filesystem::path& file);
     ~Registry();
@@ -54,7 +54,7 @@ public:
     // "a\\b\\" and "\\A\\B" name the same key: separators at the ends and doubled ones go.
     static std::string normalizeKey(std::string_view key);
 
-private:
+  private:
     std::unique_ptr<SqliteDb> db_;
 };
 

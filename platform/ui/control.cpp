@@ -111,6 +111,8 @@ void Control::setForeColor(OleColor c) { assign(foreColor_, c, "ForeColor"); }
 void Control::setBackColor(OleColor c) { assign(backColor_, c, "BackColor"); }
 void Control::setToolTipText(const std::string& t) { assign(toolTip_, t, "ToolTipText"); }
 void Control::setTag(const std::string& t) { assign(tag_, t, "Tag"); }
+void Control::setMousePointer(int v) { assign(mousePointer_, v, "MousePointer"); }
+void Control::setMouseIcon(const std::string& p) { assign(mouseIcon_, p, "MouseIcon"); }
 void Control::setTabIndex(int v) { assign(tabIndex_, v, "TabIndex"); }
 void Control::setTabStop(bool v) { assign(tabStop_, v, "TabStop"); }
 void Control::setFontName(const std::string& v) { assign(fontName_, v, "FontName"); }
@@ -171,6 +173,8 @@ const PropertyTable<Control>& Control::propertyTable() {
                                   .add("BackColor", &C::backColor, &C::setBackColor)
                                   .add("ToolTipText", &C::toolTipText, &C::setToolTipText)
                                   .add("Tag", &C::tag, &C::setTag)
+                                  .add("MousePointer", &C::mousePointer, &C::setMousePointer)
+                                  .add("MouseIcon", &C::mouseIcon, &C::setMouseIcon)
                                   .add("TabIndex", &C::tabIndex, &C::setTabIndex)
                                   .add("TabStop", &C::tabStop, &C::setTabStop)
                                   .add("FontName", &C::fontName, &C::setFontName)

@@ -78,6 +78,13 @@ class Control {
     bool tabStop() const { return tabStop_; }
     void setTabStop(bool v);
 
+    // The mouse cursor over the control: vbDefault, or vbCustom for the picture MouseIcon (an
+    // image or cursor file); a picture that cannot be loaded leaves the default cursor.
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int v);
+    const std::string& mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(const std::string& picture);
+
     const std::string& fontName() const { return fontName_; }
     double fontSize() const { return fontSize_; }
     bool fontBold() const { return fontBold_; }
@@ -173,6 +180,8 @@ class Control {
 
   private:
     std::string toolTip_, tag_;
+    int mousePointer_ = 0;
+    std::string mouseIcon_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
     std::string fontName_ = "MS Sans Serif";

@@ -11,6 +11,7 @@ class Form;
 inline constexpr int vbDefault = 0;
 inline constexpr int vbArrow = 1;
 inline constexpr int vbHourglass = 11;
+inline constexpr int vbCustom = 99;  // a control's MouseIcon
 
 class Screen {
   public:

@@ -29,16 +29,18 @@ bool UnregisterPlugInKey() {
     try {
         StartOwnExecutable(ExecutableName::BareName, "/unregserver");
     } catch (const std::exception& e) {
-        ui::msgBox("Plug-in " + std::string(kAutomationId) + regText(text::reg::kComDeregistrationFailed) +
-                       "\r" + "Verify that there are not instances running" + "\r" +
+        ui::msgBox("Plug-in " + std::string(kAutomationId) +
+                       regText(text::reg::kComDeregistrationFailed) + "\r" +
+                       "Verify that there are not instances running" + "\r" +
                        ui::asError(e).description,
                    ui::vbCritical, kAppTitle);
         return false;
     }
     const bool deleted = CRegistry().DeleteMachineKey(kPluginKey);
-    ui::msgBox("Plug-in " + std::string(kPlugInName) +
-                   (deleted ? regText(text::reg::kDeregistered) : regText(text::reg::kNotInRegistry)),
-               ui::vbInformation, kAppTitle);
+    ui::msgBox(
+        "Plug-in " + std::string(kPlugInName) +
+            (deleted ? regText(text::reg::kDeregistered) : regText(text::reg::kNotInRegistry)),
+        ui::vbInformation, kAppTitle);
     return deleted;
 }
 

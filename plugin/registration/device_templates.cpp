@@ -12,7 +12,8 @@
 namespace plugin {
 
 std::vector<PassProgram> ProgramsOfPass(int pass) {
-    editor::UpdateView(editor::mainForm(), state().session, static_cast<int16_t>(pass), false, "", 0);
+    editor::UpdateView(editor::mainForm(), state().session, static_cast<int16_t>(pass), false, "",
+                       0);
     const auto& v = state().view.variants;
     std::vector<PassProgram> programs;
     if (pass == 0) {

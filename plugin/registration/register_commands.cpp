@@ -89,14 +89,18 @@ std::string defaultQuestion(const SupportedCommand& row, const std::string& temp
     const std::string command = CommandName(row.CommandId);
     switch (row.RegisterLevel) {
         case kRegisterOnTemplate:
-            return regText(text::reg::kMakeDefaultQuestion) + command + regText(text::reg::kDefaultActionFor) + templateName +
+            return regText(text::reg::kMakeDefaultQuestion) + command +
+                   regText(text::reg::kDefaultActionFor) + templateName +
                    regText(text::reg::kDevicesQuestion);
         case kRegisterOnBlock:
-            return regText(text::reg::kMakeDefaultQuestion) + command + regText(text::reg::kDefaultActionForUnifex) +
-                   row.UnifexObjectName + regText(text::reg::kOn) + templateName + regText(text::reg::kDevicesQuestion);
+            return regText(text::reg::kMakeDefaultQuestion) + command +
+                   regText(text::reg::kDefaultActionForUnifex) + row.UnifexObjectName +
+                   regText(text::reg::kOn) + templateName + regText(text::reg::kDevicesQuestion);
         default:
-            return regText(text::reg::kMakeDefaultQuestion) + command + regText(text::reg::kDefaultActionFor) +
-                   ObjectTypeName(static_cast<int16_t>(row.ObjectType)) + regText(text::reg::kObjectsQuestion);
+            return regText(text::reg::kMakeDefaultQuestion) + command +
+                   regText(text::reg::kDefaultActionFor) +
+                   ObjectTypeName(static_cast<int16_t>(row.ObjectType)) +
+                   regText(text::reg::kObjectsQuestion);
     }
 }
 
@@ -171,9 +175,10 @@ void registerCommands(netdb::DeviceTemplates& templates, const std::vector<std::
             auto list = CommandListOf(row.RegisterLevel, tmpl->Key(), row.UnifexObjectName);
             if (!list) {
                 failureText = kNoList;
-                showProgressLabel(regText(text::reg::kErrorAddingCommand) + CommandName(row.CommandId) +
-                                  regText(text::reg::kForDeviceTemplate) + templateName + ". " + "\r\n" +
-                                  failureText);
+                showProgressLabel(regText(text::reg::kErrorAddingCommand) +
+                                  CommandName(row.CommandId) +
+                                  regText(text::reg::kForDeviceTemplate) + templateName + ". " +
+                                  "\r\n" + failureText);
                 continue;
             }
             showProgressLabel(templateName + "\r\n" + regText(text::reg::kAddingCommand) +

@@ -39,7 +39,8 @@ bool RegisterPlugIn(bool InteractiveMode) {
     if (existed && newerVersionRegistered(reg)) {
         log("not registered: a newer version than " + std::string(kPlugInVersion) +
             " is registered");
-        if (InteractiveMode) ui::msgBox(regText(text::reg::kNewerVersionRegistered), ui::vbInformation, kAppTitle);
+        if (InteractiveMode)
+            ui::msgBox(regText(text::reg::kNewerVersionRegistered), ui::vbInformation, kAppTitle);
         return false;
     }
 
@@ -49,9 +50,9 @@ bool RegisterPlugIn(bool InteractiveMode) {
         } catch (const std::exception& e) {
             log(std::string("the automation server cannot be registered: ") + e.what());
             if (InteractiveMode)
-                ui::msgBox(
-                    "Plug-in " + std::string(kAutomationId) + regText(text::reg::kComRegistrationFailed),
-                    ui::vbCritical, kAppTitle);
+                ui::msgBox("Plug-in " + std::string(kAutomationId) +
+                               regText(text::reg::kComRegistrationFailed),
+                           ui::vbCritical, kAppTitle);
             return false;
         }
     }
@@ -63,7 +64,8 @@ bool RegisterPlugIn(bool InteractiveMode) {
     AddUserTypesToCatalogue();
 
     if (InteractiveMode)
-        ui::msgBox((existed ? regText(text::reg::kUpdatedRegisteredAs) : regText(text::reg::kRegisteredAs)) +
+        ui::msgBox((existed ? regText(text::reg::kUpdatedRegisteredAs)
+                            : regText(text::reg::kRegisteredAs)) +
                        std::string(kAutomationId),
                    ui::vbInformation, kAppTitle);
     return written;

@@ -68,7 +68,8 @@ void RemoveCommandsAndTemplates(bool askTemplates, bool firstNetwork) {
             const std::string name = tmpl->Name();
             if (tmpl->AppDevices().Count() != 0) return;
             platform::doEvents();
-            if (ui::msgBox(regText(text::reg::kTheDeviceTemplate) + name + regText(text::reg::kTemplateNotReferenced),
+            if (ui::msgBox(regText(text::reg::kTheDeviceTemplate) + name +
+                               regText(text::reg::kTemplateNotReferenced),
                            ui::vbYesNo | ui::vbExclamation, kAppTitle) != ui::vbYes)
                 return;
             try {

@@ -46,8 +46,8 @@ bool openNetwork(netdb::ObjectServer& server, int n) {
         std::string interfaceName;
         skipFailure("network interface",
                     [&] { interfaceName = server.ActiveNetworkInterface()->Name(); });
-        label(regText(text::reg::kOpening) + system + "..." + "\r\n" + "Network Interface '" + interfaceName +
-              "'");
+        label(regText(text::reg::kOpening) + system + "..." + "\r\n" + "Network Interface '" +
+              interfaceName + "'");
         s.CurrentSystem->Open();
     });
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/fmain.h"
 #include "platform/ui/ui.h"
 #include "tests/support/fresh_toolkit.h"
 #include "text/apply_language.h"
@@ -52,7 +53,7 @@ struct BuiltWindow {
     std::function<std::unique_ptr<ui::Form>()> make;
 };
 const std::vector<BuiltWindow> kBuiltWindows = {
-    // {"fMain", text::kMainWindowSelector, [] { return std::make_unique<fMain>(); }},
+    {"fMain", text::kMainWindowSelector, [] { return std::make_unique<fMain>(); }},
     // {"fStatus", text::kMainWindowSelector, [] { return std::make_unique<fStatus>(); }},
 };
 

@@ -48,17 +48,6 @@ TEST_F(MainWindowTest, LoadSetsCaptionCentresAndShowsSplashAndProgress) {
     EXPECT_EQ(screen.mousePointer(), ui::vbHourglass);
 }
 
-TEST_F(MainWindowTest, ValueFieldsExistHidden) {
-    auto& form = mainForm();
-    EXPECT_EQ(form.txtnci.count(), 98);
-    EXPECT_EQ(form.txtNvi.count(), 19);
-    EXPECT_EQ(form.txtNvo.count(), 38);
-    EXPECT_FALSE(form.txtnci[97].visible());
-    EXPECT_FALSE(form.txtNvo[37].visible());
-    EXPECT_THROW(form.txtnci[98], platform::Error);
-    EXPECT_THROW(form.txtNvi[19], platform::Error);
-}
-
 TEST_F(MainWindowTest, ProgressWindowPlacesItselfOnEveryNewTextAndRestoresThePointer) {
     auto& progress = progressForm();
     progress.show();

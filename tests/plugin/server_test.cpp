@@ -113,7 +113,7 @@ TEST_F(PlugInServerTest, ADirectorScriptConfiguresADeviceAndTheLastReleaseEndsTh
                        "error 20006 Korvane_MBX-440|Cannot open the network Nowhere",
                        "error 20002 Korvane_MBX-440|Attempt to write to read-only property",
                        "ok \"Korvane Controls Ltd    \"",
-                       "ok false",
+                       "ok true",
                        "ok",
                    }));
     EXPECT_EQ(failures, 5);

@@ -37,8 +37,9 @@ TEST_F(UiRequestsTest, GetSetAndTypeOnTheMainWindow) {
                                   {"property", "Text"}}),
               "21,5");
 
+    // txtnci(7) is on the switch settings page: typing needs the page shown.
     auto& field = editor::mainForm().txtnci[7];
-    field.setVisible(true);
+    ui::serveUiRequest({{"op", "tab"}, {"form", "fMain"}, {"control", "tabData"}, {"tab", 1}});
     ui::serveUiRequest({{"op", "key"},
                         {"form", "fMain"},
                         {"control", "txtnci"},

@@ -1,6 +1,7 @@
 #include "tests/support/plugin_session.h"
 
 #include "editor/forms.h"
+#include "platform/automation/class_registry.h"
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/registry/registry.h"
 #include "plugin/qbx_plugin_api.h"
@@ -12,6 +13,8 @@ namespace test_support {
 PlugInSession::PlugInSession(const std::string& language)
     : loop((reset(), platform::EventLoop::instance())) {
     setLanguage(language);
+    // The main window hosts the log control of the device controls library by identifier.
+    automation::registerInprocServer("WcxDevCtrs.ArvLog", WCXDEVCTRS_LIBRARY);
 }
 
 PlugInSession::~PlugInSession() {

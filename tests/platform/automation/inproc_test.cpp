@@ -1,7 +1,7 @@
+#include "automation_home.h"
 #include "platform/automation/factories.h"
 #include "platform/automation/members.h"
 #include "platform/core/error.h"
-#include "automation_home.h"
 
 using automation::Value;
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "platform/core/error.h"
 #include "automation_home.h"
+#include "platform/core/error.h"
 
 using automation::Value;
 
@@ -41,25 +41,24 @@ TEST_F(ScriptRunner, EachCommandPrintsOneLineAndTheStatusCountsTheFailures) {
     automation::ScriptOptions opts;
     opts.activation = options;
     int status = automation::runScript(in, out, opts);
-    EXPECT_EQ(
-        out.str(),
-        lines({
-            "ok",
-            "ok",
-            "ok 5",
-            "ok 5",
-            "error 20003 Korvane_MBX-440|Command not supported",
-            "error 1001 qbx|No object named \"nobody\"; create it first",
-            "ok",
-            "ok \"A B\"",
-            "ok [\"fTest\"]",
-            "error 1002 ui|Missing CONTROL; usage: ui get FORM CONTROL[(INDEX)] [PROPERTY]",
-            "error 1002 qbx|Unknown command \"bogus\"; use create, set, get, put, call, "
-            "release or ui",
-            "error 1002 qbx|put takes one JSON value; usage: put NAME MEMBER JSON",
-            "ok",
-            "error 1001 qbx|No object named \"c\"; create it first",
-        }));
+    EXPECT_EQ(out.str(),
+              lines({
+                  "ok",
+                  "ok",
+                  "ok 5",
+                  "ok 5",
+                  "error 20003 Korvane_MBX-440|Command not supported",
+                  "error 1001 qbx|No object named \"nobody\"; create it first",
+                  "ok",
+                  "ok \"A B\"",
+                  "ok [\"fTest\"]",
+                  "error 1002 ui|Missing CONTROL; usage: ui get FORM CONTROL[(INDEX)] [PROPERTY]",
+                  "error 1002 qbx|Unknown command \"bogus\"; use create, set, get, put, call, "
+                  "release or ui",
+                  "error 1002 qbx|put takes one JSON value; usage: put NAME MEMBER JSON",
+                  "ok",
+                  "error 1001 qbx|No object named \"c\"; create it first",
+              }));
     EXPECT_EQ(status, 6);
 }
 

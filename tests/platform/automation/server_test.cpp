@@ -6,9 +6,9 @@
 
 #include <thread>
 
+#include "automation_home.h"
 #include "platform/automation/connection.h"
 #include "platform/core/error.h"
-#include "automation_home.h"
 
 extern char** environ;
 

@@ -14,7 +14,8 @@ TEST(VirtualClock, AdvanceRunsDueTimersInOrderWithTheClockAtTheirDueTime) {
     EventLoop loop(true);
     std::vector<std::string> fired;
     loop.addTimer(250, [&] { fired.push_back("a@" + std::to_string(loop.nowMs())); });
-    loop.addTimer(1000, [&] { fired.push_back("b@" + std::to_string(loop.nowMs())); }, true);
+    loop.addTimer(
+        1000, [&] { fired.push_back("b@" + std::to_string(loop.nowMs())); }, true);
     loop.addTimer(500, [&] { fired.push_back("c@" + std::to_string(loop.nowMs())); });
     loop.advance(1000);
     EXPECT_EQ(fired, (std::vector<std::string>{"a@250", "a@500", "c@500", "a@750", "a@1000",
@@ -34,7 +35,8 @@ TEST(VirtualClock, TimerRemovedByAnotherDoesNotFireAndOneShotFiresOnce) {
         loop.removeTimer(second);
     });
     second = loop.addTimer(100, [&] { ++b; });
-    auto once = loop.addTimer(50, [&] { ++b; }, true);
+    auto once = loop.addTimer(
+        50, [&] { ++b; }, true);
     loop.advance(300);
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 1);  // the one-shot only
@@ -78,7 +80,8 @@ TEST(EventLoop, IdleHandlersDriveANestedLoop) {
 TEST(EventLoop, RealClockTimerFires) {
     EventLoop loop(false);
     bool fired = false;
-    loop.addTimer(5, [&] { fired = true; }, true);
+    loop.addTimer(
+        5, [&] { fired = true; }, true);
     loop.runUntil([&] { return fired; });
     EXPECT_TRUE(fired);
 }
@@ -103,7 +106,8 @@ TEST(EventLoop, IdleHandlersTellAWaitingLoopFromADoEventsPass) {
         return false;
     });
     loop.doEvents();
-    loop.addTimer(10, [&] { done = true; }, true);
+    loop.addTimer(
+        10, [&] { done = true; }, true);
     loop.addIdleHandler([&] {
         loop.advance(10);
         return true;

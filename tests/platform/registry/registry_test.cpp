@@ -14,7 +14,7 @@ using platform::Registry;
 
 namespace {
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("qbx_reg_" + std::to_string(::getpid()) + "_" +
@@ -50,7 +50,8 @@ TEST_F(RegistryTest, KeyWithSubkeysCannotBeDeletedSoDeletionGoesDepthFirst) {
     EXPECT_EQ(reg.subkeys(Hive::Machine, "A"), (std::vector<std::string>{"B", "B2"}));
     EXPECT_THROW(reg.deleteKey(Hive::Machine, "A"), platform::Error);
     EXPECT_THROW(reg.deleteKey(Hive::Machine, "A\\missing"), platform::Error);
-    EXPECT_EQ(reg.getString(Hive::Machine, "A\\B\\C", "v"), "1") << "a refused delete changes nothing";
+    EXPECT_EQ(reg.getString(Hive::Machine, "A\\B\\C", "v"), "1")
+        << "a refused delete changes nothing";
     reg.deleteKey(Hive::Machine, "A\\B\\C");
     reg.deleteKey(Hive::Machine, "A\\B");
     reg.deleteTree(Hive::Machine, "A");

@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 
 class StartProgram : public ::testing::Test {
   protected:
-    StartProgram()
-        : dir(fs::temp_directory_path() / ("qbx_shell_" + std::to_string(::getpid()))) {
+    StartProgram() : dir(fs::temp_directory_path() / ("qbx_shell_" + std::to_string(::getpid()))) {
         fs::create_directories(dir);
     }
     ~StartProgram() override { fs::remove_all(dir); }

@@ -59,7 +59,7 @@ TEST_F(UiTest, EachKindListsItsPropertiesAndReadOnlyNamesRefuseWrites) {
         return out;
     };
     auto button = f.cmdOk.properties();
-    EXPECT_EQ(button.size(), 23u);  // 20 of every control, then Caption, Default, Cancel
+    EXPECT_EQ(button.size(), 25u);  // 22 of every control, then Caption, Default, Cancel
     EXPECT_TRUE(button.contains("Container") && button.contains("Cancel"));
     EXPECT_FALSE(button.contains("Value"));  // readable, but no property of the design
     EXPECT_EQ(f.cmdOk.get("value"), false);

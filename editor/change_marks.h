@@ -1,0 +1,32 @@
+#pragma once
+// Painting the change marks: the one observer of the session's change set, which gives a marked
+// control red text and an unmarked one the system button-text colour, and enables cmdApply and
+// cmdCancel while a row is marked.
+
+#include <memory>
+
+#include "editor/fmain.h"
+#include "editor/session.h"
+#include "model/change_set.h"
+
+namespace editor {
+
+class ChangeMarks {
+  public:
+    ChangeMarks(fMain& form, Session& session);
+    static void connect(fMain& form, Session& session);
+
+    void paint(const model::Field& field, bool marked);
+
+  private:
+    fMain& form_;
+    Session& session_;
+    // The observer holds this weakly: a window destroyed later than its successor was created
+    // must not paint, and the session outlives every window.
+    std::shared_ptr<ChangeMarks*> self_ = std::make_shared<ChangeMarks*>(this);
+};
+
+// The control of fMain that a change-set field names; null when the window has no such element.
+ui::Control* markedControl(fMain& form, const model::Field& field);
+
+}  // namespace editor

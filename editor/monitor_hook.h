@@ -1,0 +1,18 @@
+#pragma once
+// Monitor_An(on): starts monitoring the variables of the page shown (on) or stops all
+// monitoring of the plug-in's variables. The monitoring lives above the editor and sets the
+// routine once with setMonitorAn; until then Monitor_An does nothing.
+
+#include <functional>
+
+#include "editor/fmain.h"
+#include "editor/session.h"
+
+namespace editor {
+
+using MonitorAnRoutine = std::function<void(fMain& form, Session& session, bool on)>;
+void setMonitorAn(MonitorAnRoutine routine);
+
+void Monitor_An(fMain& form, Session& session, bool on);
+
+}  // namespace editor

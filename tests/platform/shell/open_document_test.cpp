@@ -1,0 +1,36 @@
+// Opening documents and links: a missing file fails naming it, links pass unchecked, and in
+// record-only mode each request is kept with its window style.
+
+#include "platform/shell/open_document.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/error.h"
+
+namespace shell {
+namespace {
+
+TEST(OpenDocument, RecordsFilesAndLinksAndRefusesAMissingFile) {
+    setRecordOnly(true);
+    clearOpenRequests();
+    const auto file = std::filesystem::temp_directory_path() / "qbx_open_document_test.txt";
+    std::ofstream(file) << "readme";
+    openDocument(file.string(), vbMaximizedFocus);
+    openDocument("mailto:info@example.org");
+    try {
+        openDocument((file.parent_path() / "qbx_no_such_file.pdf").string());
+        FAIL() << "a missing file opened";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("qbx_no_such_file.pdf"), std::string::npos);
+    }
+    EXPECT_EQ(openRequests(),
+              (std::vector<OpenRequest>{{file.string(), vbMaximizedFocus},
+                                        {"mailto:info@example.org", vbNormalFocus}}));
+    std::filesystem::remove(file);
+    EXPECT_TRUE(std::filesystem::is_directory(programFolder()));
+}
+
+}  // namespace
+}  // namespace shell
