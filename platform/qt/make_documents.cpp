@@ -52,9 +52,11 @@ QString toHtml(const QString& source) {
             }
             QStringList cells = line.mid(1, line.size() - 2).split('|');
             html += "<tr>";
-            for (const QString& cell : cells)
-                html += (tableHead ? "<th align=\"left\">" : "<td>") + escaped(cell.trimmed()) +
-                        (tableHead ? "</th>" : "</td>");
+            // The first column names a property or a code: it keeps its name on one line.
+            for (int i = 0; i < cells.size(); ++i)
+                html += QString(tableHead ? "<th align=\"left\"%1>" : "<td%1>")
+                            .arg(i == 0 ? " style=\"white-space: nowrap\"" : "") +
+                        escaped(cells[i].trimmed()) + (tableHead ? "</th>" : "</td>");
             html += "</tr>";
             tableHead = false;
         } else if (line.size() > 2 && line[0].isDigit() && line.indexOf(". ") > 0 &&
