@@ -158,7 +158,7 @@ TEST_F(DisplaySelectionTest, ChoosingTheDevicesOwnTypeLeavesItUnmarked) {
 }
 
 TEST_F(DisplaySelectionTest, FanStagesAndReceiveLedWriteTheirRows) {
-    const std::pair<int, const char*> stages[] = {{0, "1"}, {1, "2"}, {2, "3"},
+    const std::pair<int, const char*> stages[] = {{0, "1"},  {1, "2"},  {2, "3"},
                                                   {3, "11"}, {4, "12"}, {5, "13"}};
     for (auto [position, value] : stages) {
         pick(99, position);
@@ -191,10 +191,10 @@ TEST_F(DisplaySelectionTest, AListGettingTheFocusShowsTheHelpOfItsRow) {
         const char* keyLine;
     };
     const Case cases[] = {
-        {&list(0), "UCPTdiConfig, Index 44"},     {&list(71), "UCPTdiConfig, Index 44"},
+        {&list(0), "UCPTdiConfig, Index 44"},        {&list(71), "UCPTdiConfig, Index 44"},
         {&list(72 + 3), "UCPTdeviceType, Index 42"}, {&list(81 + 8), "SCPTnvType, Index 254"},
-        {&list(90), "SCPTnvType, Index 254"},     {&list(99), "UCPTfanSpdStages, Index 13"},
-        {&list(100), "UCPTgeneralCP1, Index 7"},  {&form->cmb_basic_nci[14], "UCPTsunblindSTOP"},
+        {&list(90), "SCPTnvType, Index 254"},        {&list(99), "UCPTfanSpdStages, Index 13"},
+        {&list(100), "UCPTgeneralCP1, Index 7"},     {&form->cmb_basic_nci[14], "UCPTsunblindSTOP"},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.keyLine);

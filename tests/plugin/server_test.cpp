@@ -120,6 +120,49 @@ TEST_F(PlugInServerTest, ADirectorScriptConfiguresADeviceAndTheLastReleaseEndsTh
     EXPECT_TRUE(serverEnded());
 }
 
+// A script shows a channel page and picks the push-button sensor as its device type: the
+// button functions replace the temperature range and nvoMultiOut_1 becomes SNVT_setting, whose
+// descriptor lands in the hidden field of the row.
+TEST_F(PlugInServerTest, AScriptSelectsAChannelPageAndItsDeviceType) {
+    int failures = 0;
+    const std::string out = run(lines({
+                                    "create p Korvane_MBX_440.QBXPlugInAPI",
+                                    "put p networkName \"Demo\"",
+                                    "call p SendCommand 13 7 \"Demo/Floor 1/MBX 1\"",
+                                    "ui tab fMain tabData 2",
+                                    "put p Visible true",
+                                    "ui tab fMain tabData \"Sensor 1\"",
+                                    "ui set fMain cmb_display(72) ListIndex 7",
+                                    "ui get fMain frm_temp(0) Visible",
+                                    "ui get fMain frm_button(0) Visible",
+                                    "ui get fMain cmb_display(81) Text",
+                                    "ui get fMain txtnci(20) Text",
+                                    "ui get fMain txtnci(23) Text",
+                                    "put p Visible false",
+                                    "release p",
+                                }),
+                                failures);
+    EXPECT_EQ(out, lines({
+                       "ok",
+                       "ok",
+                       "ok",
+                       "error 1004 ui|fMain.tabData is on a form that is not shown",
+                       "ok",
+                       "ok",
+                       "ok",
+                       "ok false",
+                       "ok true",
+                       "ok \"SNVT_setting\"",
+                       "ok \"PID 0:0:0:0:0:0:0:0, Scope 0, Index 117, NVT_CAT_STRUCT, 4 bytes, "
+                       "A=1, B=0, C=0\"",
+                       "ok \"5\"",
+                       "ok",
+                       "ok",
+                   }));
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(serverEnded());
+}
+
 TEST_F(PlugInServerTest, TwoDirectorsShareOneProcessUntilBothAreGone) {
     auto first = automation::createObject(kProgId);
     first->put("networkName", "Demo");
