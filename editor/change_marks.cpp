@@ -36,9 +36,13 @@ void ChangeMarks::connect(fMain& form, Session& session) {
 void ChangeMarks::paint(const model::Field& field, bool marked) {
     if (auto* control = markedControl(form_, field))
         control->setForeColor(model::markColour(marked));
-    const bool enabled = session_.changes.applyEnabled();
-    form_.cmdApply.setEnabled(enabled);
-    form_.cmdCancel.setEnabled(enabled);
+    showApplyState(form_, session_);
+}
+
+void showApplyState(fMain& form, const Session& session) {
+    const bool enabled = session.changes.applyEnabled();
+    form.cmdApply.setEnabled(enabled);
+    form.cmdCancel.setEnabled(enabled);
 }
 
 }  // namespace editor

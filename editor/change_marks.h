@@ -26,6 +26,10 @@ class ChangeMarks {
     std::shared_ptr<ChangeMarks*> self_ = std::make_shared<ChangeMarks*>(this);
 };
 
+// Enables cmdApply and cmdCancel exactly while a property or input row is marked: what every
+// edit ends with, also a change made while the window is hidden, which marks nothing.
+void showApplyState(fMain& form, const Session& session);
+
 // The control of fMain that a change-set field names; null when the window has no such element.
 ui::Control* markedControl(fMain& form, const model::Field& field);
 

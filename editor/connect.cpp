@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "editor/behaviour.h"
+#include "editor/button_functions.h"
 #include "editor/change_marks.h"
 #include "editor/display_selection.h"
+#include "editor/field_editing.h"
 #include "editor/help_on_focus.h"
 #include "editor/log_menu.h"
 #include "editor/main_form_lifecycle.h"
+#include "editor/nv_fields.h"
+#include "editor/spinners.h"
 #include "editor/tab_selection.h"
 
 namespace editor {
@@ -29,6 +33,10 @@ void connect(fMain& form, Session& session) {
     MainFormLifecycle::connect(form, session);
     ChangeMarks::connect(form, session);
     DisplaySelection::connect(form, session);
+    FieldEditing::connect(form, session);
+    Spinners::connect(form, session);
+    ButtonFunctions::connect(form, session);
+    NvFields::connect(form, session);
     HelpOnFocus::connect(form, session);
     TabSelection::connect(form, session);
     LogMenu::connect(form, session);

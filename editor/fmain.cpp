@@ -20,6 +20,8 @@ fMain::fMain() : ui::Form("fMain"), wcxOS_(std::make_shared<netdb::ObjectServer>
     unmarked(cmb_display);
     unmarked(cmb_basic_nci);
     unmarked(lbl_sensorID);
+    // The output variables are shown only: grey fields that are never marked.
+    txtNvo.forEach([](int, ui::TextBox& box) { box.setBackColor(ui::vbScrollBars); });
     // The designed captions are German; the language applied on load replaces them.
     applyDesignedCaptions(*this, text::kMainWindowSelector);
 }

@@ -1,5 +1,7 @@
 #include "model/display_selection.h"
 
+#include <string>
+
 namespace model {
 namespace {
 
@@ -74,6 +76,30 @@ std::optional<std::string_view> fanStageValue(int position) {
 std::optional<LedBits> receiveLedBits(int position) {
     if (position < 0 || position >= static_cast<int>(std::size(kLedBits))) return std::nullopt;
     return kLedBits[position];
+}
+
+std::optional<int> deviceTypePosition(double code) {
+    for (int p = 0; p < kDeviceTypes; ++p)
+        if (kLines[p].code == code) return p;
+    return std::nullopt;
+}
+
+std::optional<int> fanStagePosition(double value) {
+    for (int p = 0; p < static_cast<int>(std::size(kFanStageValues)); ++p)
+        if (std::stod(std::string(kFanStageValues[p])) == value) return p;
+    return std::nullopt;
+}
+
+std::optional<int> receiveLedPosition(bool bit0, bool bit1) {
+    for (int p = 0; p < static_cast<int>(std::size(kLedBits)); ++p)
+        if (kLedBits[p].bit0 == bit0 && kLedBits[p].bit1 == bit1) return p;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> nvTypeOfDescriptor(std::string_view descriptor, bool second) {
+    for (std::string_view name : second ? kNvType2Entries : kNvType1Entries)
+        if (nvType(name)->descriptor == descriptor) return name;
+    return std::nullopt;
 }
 
 }  // namespace model

@@ -9,9 +9,10 @@
 //   });
 //   txtnci[5].setText("21,5");
 //
-// on() wires an event of every element, present and future, to one handler that receives the
-// element's index first. A missing index raises platform::Error 340 "Control array element
-// does not exist"; loading an index twice raises Error 360 "Object already loaded".
+// on() wires an event of every element, present and future, to a handler that receives the
+// element's index first; handlers wired to the same event run in the order they were wired. A
+// missing index raises platform::Error 340 "Control array element does not exist"; loading an index
+// twice raises Error 360 "Object already loaded".
 
 #include <functional>
 #include <map>
@@ -122,14 +123,19 @@ class ControlArray : public ControlArrayBase {
     }
 
     // Wires `event` (a std::function member of the element's class) of every element to
-    // handler(index, args...).
+    // handler(index, args...). A handler wired earlier stays and runs first: several behaviours
+    // may each handle their own elements of one event (arguments passed by reference, such as
+    // a KeyPress's key, reach the later handler as the earlier one left them).
     template <class C, class... A, class F>
     void on(std::function<void(A...)> C::*event, F handler) {
         static_assert(std::is_base_of_v<C, T>, "the event is no member of the element type");
         auto wire = [event, handler](T& element) {
             int index = element.index();
-            static_cast<C&>(element).*
-                event = [handler, index](A... args) { handler(index, std::forward<A>(args)...); };
+            auto& slot = static_cast<C&>(element).*event;
+            slot = [previous = slot, handler, index](A... args) {
+                if (previous) previous(args...);
+                handler(index, args...);
+            };
         };
         for (auto& [i, e] : elements_) wire(*e);
         wiring_.push_back(wire);

@@ -22,6 +22,7 @@ inline constexpr OleColor vbRed = 0x0000FF;
 inline constexpr OleColor vbGreen = 0x00FF00;
 inline constexpr OleColor vbBlue = 0xFF0000;
 inline constexpr OleColor vbWhite = 0xFFFFFF;
+inline constexpr OleColor vbScrollBars = 0x80000000;
 inline constexpr OleColor vbWindowBackground = 0x80000005;
 inline constexpr OleColor vbWindowText = 0x80000008;
 inline constexpr OleColor vbTitleBarText = 0x80000009;

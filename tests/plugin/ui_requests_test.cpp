@@ -6,6 +6,7 @@
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
+#include "plugin/plugin_state.h"
 #include "plugin/qbx_plugin_api.h"
 #include "tests/plugin/plugin_fixture.h"
 
@@ -20,6 +21,10 @@ class UiRequestsTest : public testing::PlugInTest {
 };
 
 TEST_F(UiRequestsTest, GetSetAndTypeOnTheMainWindow) {
+    // The device's values the fields are compared with.
+    auto& rows = plugin::state().session.catalogue.CpTable;
+    rows[5].CpValue = "20";
+    rows[7].CpValue = "12";
     api.setVisible(true);
     EXPECT_EQ(ui::serveUiRequest({{"op", "get"}, {"form", "fMain"}, {"property", "Caption"}}),
               "Korvane Controls Ltd    ");

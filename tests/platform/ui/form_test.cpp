@@ -133,6 +133,15 @@ TEST_F(UiTest, ControlArraysUseSparseIndicesAndPassTheIndexToEvents) {
     EXPECT_EQ(&f.control("lbl_sensorID", 31), &f.lbl_sensorID[31]);
     EXPECT_EQ(&f.controlAs<ui::Label>("lbl_sensorID", 31), &f.lbl_sensorID[31]);
     EXPECT_EQ(errorNumber([&] { f.controlAs<ui::TextBox>("lbl_sensorID", 31); }), 13);
+
+    // A second handler of the same event joins the first, for present and future elements.
+    std::vector<std::string> second;
+    f.lbl_sensorID.on(&ui::Label::onChange,
+                      [&](int index) { second.push_back(std::to_string(index)); });
+    f.lbl_sensorID[40].setCaption("x");
+    f.lbl_sensorID.load(201).setCaption("later");
+    EXPECT_EQ(f.changed, (std::vector<int>{31, 200, 40, 201}));
+    EXPECT_EQ(second, (std::vector<std::string>{"40", "201"}));
 }
 
 TEST_F(UiTest, MissingControlArrayElementRaisesError340) {

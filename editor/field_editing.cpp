@@ -1,0 +1,208 @@
+#include "editor/field_editing.h"
+
+#include <exception>
+
+#include "editor/behaviour.h"
+#include "editor/change_marks.h"
+#include "editor/reset_once.h"
+#include "model/composites.h"
+#include "model/display_selection.h"
+#include "model/field_rules.h"
+#include "model/key_filter.h"
+#include "model/number_text.h"
+#include "model/spinner_step.h"
+#include "model/value_text.h"
+
+namespace editor {
+namespace {
+
+constexpr int kLongPressRow = 6;
+constexpr int kFirstLongPressElement = 16;
+
+bool isSettingElement(int element) { return element >= 12 && element <= 15; }
+bool isRotationElement(int element) { return element >= 20 && element <= 23; }
+bool isLongPressElement(int element) { return element >= 16 && element <= 19; }
+
+}  // namespace
+
+void FieldEditing::connect(fMain& form, Session& session) {
+    auto& b = attachBehaviour<FieldEditing>(form, session);
+    form.txtnci.on(&ui::Control::onKeyPress,
+                   [&b](int index, int& key) { b.txtnci_KeyPress(index, key); });
+    form.txtnci.on(&ui::TextBox::onChange, [&b](int index) { b.txtnci_Change(index); });
+    form.txtnci.on(&ui::Control::onLostFocus, [&b](int index) { b.txtnci_LostFocus(index); });
+    form.txtNcielement.on(&ui::TextBox::onChange,
+                          [&b](int index) { b.txtNcielement_Change(index); });
+    form.cmb_basic_nci.on(&ui::Control::onClick, [&b](int index) { b.cmb_basic_nci_Click(index); });
+}
+
+const std::string& FieldEditing::separator() const {
+    return session_.view.environment.DecimalSeparator;
+}
+
+void FieldEditing::txtnci_KeyPress(int index, int& keyAscii) {
+    try {
+        auto& field = form_.txtnci[index];
+        const std::string before = field.text();
+        const auto group = model::nciKeyGroup(index);
+        if (model::marksEarly(group, keyAscii, before, separator())) {
+            field.setMaxLength(model::kNciMaxLength);
+            session_.changes.check(model::txtnci(index), before);
+        }
+        const auto outcome = model::filterKey(group, keyAscii, before, separator(),
+                                              session_.changes.isMarked(model::txtnci(index)));
+        keyAscii = outcome.keyAscii;
+        if (outcome.focus == model::FocusMove::ToDeviceSelection) form_.cmdGerAuswahl.setFocus();
+    } catch (const std::exception&) {
+        // The key filter ends silently; the key stays as the steps left it.
+    }
+}
+
+void FieldEditing::txtnci_Change(int index) {
+    // While the window is hidden (opening, reading) values are taken without row handling and
+    // without marks.
+    if (form_.visible()) {
+        try {
+            rowHandling(index);
+        } catch (const std::exception&) {
+            // A text or device value that does not fit: the field gets the device's value back,
+            // which runs the handling again, once.
+            resetOnce(resetting_, index, [&] {
+                form_.txtnci[index].setText(session_.catalogue.CpTable[index].CpValue);
+            });
+        }
+    }
+    showApplyState(form_, session_);
+}
+
+void FieldEditing::rowHandling(int row) {
+    auto& field = form_.txtnci[row];
+    const std::string text = field.text();
+    const int channel = (row - model::kFirstChannelCpRow) / model::kCpRowsPerChannel;
+    switch (model::rowKind(row)) {
+        case model::RowKind::FanStages:
+            if (auto p = model::fanStagePosition(model::numberFromText(text, separator())))
+                form_.cmb_display[99].setListIndex(*p);
+            break;
+        case model::RowKind::LongPress: {
+            const auto times = model::splitLongPress(text);
+            for (int i = 0; i < 4; ++i)
+                form_.txtNcielement[kFirstLongPressElement + i].setText(times[i]);
+            break;
+        }
+        case model::RowKind::DiConfig:
+            // The row carries only the mark of the button elements as a whole.
+            session_.changes.markDiConfigFromElements();
+            return;
+        case model::RowKind::ReceiveLed: {
+            const bool bit0 = model::StateBit(text, false, 0) == "1";
+            const bool bit1 = model::StateBit(text, false, 1) == "1";
+            if (auto p = model::receiveLedPosition(bit0, bit1))
+                form_.cmb_display[100].setListIndex(*p);
+            break;
+        }
+        case model::RowKind::Sunblind: {
+            const auto parts = model::splitSunblind(text);
+            form_.txtNcielement[row].setText(parts.setting);
+            form_.txtNcielement[row + 8].setText(parts.rotation);
+            if (int p = model::sunblindFunctionPosition(parts.function); p >= 0)
+                form_.cmb_basic_nci[row].setListIndex(p);
+            break;
+        }
+        case model::RowKind::NvType1:
+        case model::RowKind::NvType2: {
+            const bool second = model::rowKind(row) == model::RowKind::NvType2;
+            auto& list = form_.cmb_display[(second ? 90 : 81) + channel];
+            if (auto name = model::nvTypeOfDescriptor(text, second)) list.setText(std::string(*name));
+            break;
+        }
+        case model::RowKind::SensorId:
+            form_.lbl_sensorID[row].setCaption(text);
+            break;
+        case model::RowKind::DeviceType:
+            if (auto p = model::deviceTypePosition(model::numberFromText(text, separator())))
+                form_.cmb_display[72 + channel].setListIndex(*p);
+            break;
+        case model::RowKind::Plain:
+            if (text.empty()) {
+                field.setText("0");  // runs this handling again with the "0"
+                return;
+            }
+            field.setMaxLength(model::kNciMaxLength);
+            break;
+    }
+    mark(row);
+}
+
+void FieldEditing::mark(int row) {
+    session_.changes.check(model::txtnci(row), form_.txtnci[row].text());
+}
+
+void FieldEditing::txtnci_LostFocus(int index) {
+    try {
+        const auto spinner = model::nciSpinner(index);
+        if (!spinner) return;
+        auto& field = form_.txtnci[index];
+        if (auto clamped = model::clampText(field.text(), *spinner, separator()))
+            field.setText(*clamped);
+    } catch (const std::exception&) {
+        // Clamping ends silently.
+    }
+}
+
+void FieldEditing::txtNcielement_Change(int index) {
+    if (!isSettingElement(index) && !isRotationElement(index) && !isLongPressElement(index))
+        return;  // the push-button elements belong to the button functions
+    try {
+        auto& element = form_.txtNcielement[index];
+        if (element.text().empty()) {
+            element.setText("0");  // runs this handling again with the "0"
+            return;
+        }
+        element.setMaxLength(model::elementMaxLength(index));
+        if (isLongPressElement(index))
+            longPressElementChanged(index);
+        else
+            sunblindElementChanged(isSettingElement(index) ? index : index - 8);
+    } catch (const std::exception&) {
+        // The element handling ends silently; what it wrote stays.
+    }
+    showApplyState(form_, session_);
+}
+
+void FieldEditing::sunblindElementChanged(int row) {
+    // The composite's own row handling writes its parts back into both elements.
+    form_.txtnci[row].setText(model::sunblindComposite(form_.cmb_basic_nci[row].text(),
+                                                       form_.txtNcielement[row].text(),
+                                                       form_.txtNcielement[row + 8].text(),
+                                                       separator()));
+}
+
+void FieldEditing::longPressElementChanged(int element) {
+    auto& field = form_.txtNcielement[element];
+    if (model::numberFromText(field.text(), separator()) > model::kLongPressMax) {
+        field.setText(model::numberToText(model::kLongPressMax, separator()));
+        return;  // the new text ran this handling
+    }
+    if (field.text().find(separator()) == std::string::npos) {
+        field.setText(field.text() + separator() + "0");
+        return;
+    }
+    std::array<std::string, 4> times;
+    for (int i = 0; i < 4; ++i) times[i] = form_.txtNcielement[kFirstLongPressElement + i].text();
+    form_.txtnci[kLongPressRow].setText(model::longPressComposite(times));
+}
+
+void FieldEditing::cmb_basic_nci_Click(int index) {
+    try {
+        const int position = form_.cmb_basic_nci[index].listIndex();
+        if (position < 0) return;
+        form_.txtnci[index].setText(std::string(model::kSunblindFunctions[position]) + " " +
+                                    form_.txtNcielement[index].text() + " " +
+                                    form_.txtNcielement[index + 8].text());
+    } catch (const std::exception&) {
+        // The function list ends silently.
+    }
+}
+
+}  // namespace editor
