@@ -39,8 +39,7 @@ void ButtonFunctions::cmb_display_Click(int index) {
 void ButtonFunctions::cmb_display_GotFocus(int index) {
     const auto list = model::buttonListOf(index);
     if (list && !list->functionList)
-        rememberedMode_[list->button] =
-            static_cast<int16_t>(form_.cmb_display[index].listIndex());
+        rememberedMode_[list->button] = static_cast<int16_t>(form_.cmb_display[index].listIndex());
 }
 
 std::optional<std::string> ButtonFunctions::deviceElement(int channel) {
@@ -62,8 +61,7 @@ void ButtonFunctions::markElement(int channel, const std::optional<std::string>&
 
 void ButtonFunctions::markLists(int channel, int button, bool marked) {
     session_.changes.setMark(model::cmb_display(model::modeListIndex(channel, button)), marked);
-    session_.changes.setMark(model::cmb_display(model::functionListIndex(channel, button)),
-                             marked);
+    session_.changes.setMark(model::cmb_display(model::functionListIndex(channel, button)), marked);
 }
 
 void ButtonFunctions::functionSelected(int c, int b) {

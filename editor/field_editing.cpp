@@ -1,6 +1,7 @@
 #include "editor/field_editing.h"
 
 #include <exception>
+#include <utility>
 
 #include "editor/behaviour.h"
 #include "editor/change_marks.h"
@@ -33,6 +34,8 @@ void FieldEditing::connect(fMain& form, Session& session) {
     form.txtnci.on(&ui::Control::onLostFocus, [&b](int index) { b.txtnci_LostFocus(index); });
     form.txtNcielement.on(&ui::TextBox::onChange,
                           [&b](int index) { b.txtNcielement_Change(index); });
+    form.txtNcielement.on(&ui::Control::onLostFocus,
+                          [&b](int index) { b.txtNcielement_LostFocus(index); });
     form.cmb_basic_nci.on(&ui::Control::onClick, [&b](int index) { b.cmb_basic_nci_Click(index); });
 }
 
@@ -101,19 +104,15 @@ void FieldEditing::rowHandling(int row) {
                 form_.cmb_display[100].setListIndex(*p);
             break;
         }
-        case model::RowKind::Sunblind: {
-            const auto parts = model::splitSunblind(text);
-            form_.txtNcielement[row].setText(parts.setting);
-            form_.txtNcielement[row + 8].setText(parts.rotation);
-            if (int p = model::sunblindFunctionPosition(parts.function); p >= 0)
-                form_.cmb_basic_nci[row].setListIndex(p);
+        case model::RowKind::Sunblind:
+            showSunblindParts(row);
             break;
-        }
         case model::RowKind::NvType1:
         case model::RowKind::NvType2: {
             const bool second = model::rowKind(row) == model::RowKind::NvType2;
             auto& list = form_.cmb_display[(second ? 90 : 81) + channel];
-            if (auto name = model::nvTypeOfDescriptor(text, second)) list.setText(std::string(*name));
+            if (auto name = model::nvTypeOfDescriptor(text, second))
+                list.setText(std::string(*name));
             break;
         }
         case model::RowKind::SensorId:
@@ -129,9 +128,24 @@ void FieldEditing::rowHandling(int row) {
                 return;
             }
             field.setMaxLength(model::kNciMaxLength);
+            if (text == "-") {
+                // The sign of a negative number being typed: a change, not a failed number,
+                // which would put the device's value back under the user's fingers.
+                session_.changes.setRowMark(model::txtnci(row), true);
+                return;
+            }
             break;
     }
     mark(row);
+}
+
+void FieldEditing::showSunblindParts(int row) {
+    const auto parts = model::splitSunblind(form_.txtnci[row].text());
+    // The element the user is typing into keeps its text until it is left.
+    for (auto [element, part] : {std::pair{row, &parts.setting}, {row + 8, &parts.rotation}})
+        if (element != typing_) form_.txtNcielement[element].setText(*part);
+    if (int p = model::sunblindFunctionPosition(parts.function); p >= 0)
+        form_.cmb_basic_nci[row].setListIndex(p);
 }
 
 void FieldEditing::mark(int row) {
@@ -160,31 +174,57 @@ void FieldEditing::txtNcielement_Change(int index) {
             return;
         }
         element.setMaxLength(model::elementMaxLength(index));
-        if (isLongPressElement(index))
-            longPressElementChanged(index);
-        else
-            sunblindElementChanged(isSettingElement(index) ? index : index - 8);
+        // While the user types, the element's text is not rewritten under the caret: its form
+        // with the decimal separator is written when the element is left.
+        const bool typing = form_.activeControl() == &element;
+        if (isLongPressElement(index)) {
+            longPressElementChanged(index, typing);
+        } else {
+            const int previous = typing_;
+            typing_ = typing ? index : -1;
+            struct Restore {
+                int& typing;
+                int previous;
+                ~Restore() { typing = previous; }
+            } restore{typing_, previous};
+            sunblindElementChanged(index);
+        }
     } catch (const std::exception&) {
         // The element handling ends silently; what it wrote stays.
     }
     showApplyState(form_, session_);
 }
 
-void FieldEditing::sunblindElementChanged(int row) {
+void FieldEditing::sunblindElementChanged(int element) {
     // The composite's own row handling writes its parts back into both elements.
-    form_.txtnci[row].setText(model::sunblindComposite(form_.cmb_basic_nci[row].text(),
-                                                       form_.txtNcielement[row].text(),
-                                                       form_.txtNcielement[row + 8].text(),
-                                                       separator()));
+    const bool setting = isSettingElement(element);
+    const int row = setting ? element : element - 8;
+    form_.txtnci[row].setText(model::sunblindComposite(
+        form_.cmb_basic_nci[row].text(), form_.txtNcielement[row].text(),
+        form_.txtNcielement[row + 8].text(), separator(),
+        setting ? model::SunblindPart::Setting : model::SunblindPart::Rotation));
 }
 
-void FieldEditing::longPressElementChanged(int element) {
+void FieldEditing::txtNcielement_LostFocus(int index) {
+    try {
+        if (isLongPressElement(index))
+            longPressElementChanged(index, false);
+        else if (isSettingElement(index))
+            showSunblindParts(index);
+        else if (isRotationElement(index))
+            showSunblindParts(index - 8);
+    } catch (const std::exception&) {
+        // The element handling ends silently.
+    }
+}
+
+void FieldEditing::longPressElementChanged(int element, bool typing) {
     auto& field = form_.txtNcielement[element];
     if (model::numberFromText(field.text(), separator()) > model::kLongPressMax) {
         field.setText(model::numberToText(model::kLongPressMax, separator()));
         return;  // the new text ran this handling
     }
-    if (field.text().find(separator()) == std::string::npos) {
+    if (!typing && field.text().find(separator()) == std::string::npos) {
         field.setText(field.text() + separator() + "0");
         return;
     }

@@ -22,13 +22,17 @@ class FieldEditing {
     void txtnci_Change(int index);
     void txtnci_LostFocus(int index);
     void txtNcielement_Change(int index);
+    void txtNcielement_LostFocus(int index);
     void cmb_basic_nci_Click(int index);
 
   private:
     // The handling of the row's kind; throws when the text or the device value does not fit.
     void rowHandling(int row);
-    void sunblindElementChanged(int row);
-    void longPressElementChanged(int element);
+    void sunblindElementChanged(int element);
+    void longPressElementChanged(int element, bool typing);
+    // Puts the setting and rotation of a sun-blind row's text into its elements and selects its
+    // function; throws when the text has fewer than three parts.
+    void showSunblindParts(int row);
     // Marks the row and the controls that show it, comparing by the row's rule.
     void mark(int row);
     const std::string& separator() const;
@@ -38,6 +42,8 @@ class FieldEditing {
     // Rows being set back to the device's value: a device value that fails again is not reset
     // a second time.
     std::set<int> resetting_;
+    // The element the user is typing into while its composite is written, or -1.
+    int typing_ = -1;
 };
 
 }  // namespace editor

@@ -47,9 +47,8 @@ void NvFields::txtNvi_KeyPress(int index, int& keyAscii) {
         const std::string before = form_.txtNvi[index].text();
         holdVariable(index);
         const bool marked = session_.changes.check(model::txtNvi(index), before);
-        const auto outcome =
-            model::filterKey(model::nviKeyGroup(index), keyAscii, before,
-                             session_.view.environment.DecimalSeparator, marked);
+        const auto outcome = model::filterKey(model::nviKeyGroup(index), keyAscii, before,
+                                              session_.view.environment.DecimalSeparator, marked);
         keyAscii = outcome.keyAscii;
         if (outcome.focus == model::FocusMove::ToApply) form_.cmdApply.setFocus();
     } catch (const std::exception& e) {

@@ -66,6 +66,8 @@ CompareRule compareRule(Field row) {
     requireRow(row);
     if (row.control == Control::txtnci && rowKind(row.index) == RowKind::Plain)
         return CompareRule::Number;
+    if (row.control == Control::txtnci && rowKind(row.index) == RowKind::LongPress)
+        return CompareRule::List;
     return CompareRule::Text;
 }
 
@@ -81,9 +83,20 @@ std::string& ChangeSet::deviceValue(const Field& row) {
 bool ChangeSet::check(const Field& row, std::string_view text) {
     const std::string& device = deviceValue(row);
     const std::string_view separator = environment_.DecimalSeparator;
-    const bool differs = compareRule(row) == CompareRule::Number
-                             ? numberFromText(text, separator) != numberFromText(device, separator)
-                             : text != device;
+    auto withoutLastSemicolon = [](std::string_view t) {
+        return t.ends_with(';') ? t.substr(0, t.size() - 1) : t;
+    };
+    bool differs = text != device;
+    switch (compareRule(row)) {
+        case CompareRule::Number:
+            differs = numberFromText(text, separator) != numberFromText(device, separator);
+            break;
+        case CompareRule::List:
+            differs = withoutLastSemicolon(text) != withoutLastSemicolon(device);
+            break;
+        case CompareRule::Text:
+            break;
+    }
     setRowMark(row, differs);
     return differs;
 }

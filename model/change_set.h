@@ -56,9 +56,11 @@ constexpr ui::OleColor markColour(bool marked) { return marked ? kMarkedColour :
 std::vector<Field> companions(int row);
 
 // How a row's text is compared with the device's value. Plain numeric rows compare the numbers
-// (a text 5 equals a device value 5,0); every other row, and every input variable, compares the
-// texts exactly and case-sensitively.
-enum class CompareRule { Number, Text };
+// (a text 5 equals a device value 5,0). The long-press times of row 6 compare their texts with
+// one trailing ";" left out on either side: the editor writes each time followed by ";", the
+// service formats the list without the last one. Every other row, and every input variable,
+// compares the texts exactly and case-sensitively.
+enum class CompareRule { Number, List, Text };
 CompareRule compareRule(Field row);
 
 class ChangeSet {

@@ -49,9 +49,12 @@ SunblindParts splitSunblind(std::string_view text) {
 }
 
 std::string sunblindComposite(std::string_view function, std::string_view setting,
-                              std::string_view rotation, std::string_view separator) {
-    return std::string(function) + " " + withSeparator(setting, separator, "0") + " " +
-           withSeparator(rotation, separator, "00");
+                              std::string_view rotation, std::string_view separator,
+                              SunblindPart changed) {
+    const bool settingChanged = changed == SunblindPart::Setting;
+    return std::string(function) + " " +
+           (settingChanged ? withSeparator(setting, separator, "0") : std::string(setting)) + " " +
+           (settingChanged ? std::string(rotation) : withSeparator(rotation, separator, "00"));
 }
 
 std::array<std::string, 4> splitLongPress(std::string_view text) {

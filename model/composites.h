@@ -25,11 +25,16 @@ struct SunblindParts {
 };
 SunblindParts splitSunblind(std::string_view text);
 
-// The row's text from the list's function name and the two element texts. A setting without the
-// decimal separator at its second or a later character is followed by the separator and "0" in
-// the composite, a rotation by the separator and "00"; the element texts themselves stay.
+// Which element of a sun-blind row was changed.
+enum class SunblindPart { Setting, Rotation };
+
+// The row's text from the list's function name and the two element texts, after the element
+// `changed` was edited. When that element's text lacks the decimal separator at its second or a
+// later character, the composite carries it followed by the separator and "0" (a setting) or
+// "00" (a rotation); the other part and the element texts themselves stay as they are.
 std::string sunblindComposite(std::string_view function, std::string_view setting,
-                              std::string_view rotation, std::string_view separator);
+                              std::string_view rotation, std::string_view separator,
+                              SunblindPart changed);
 
 // Row 6's text split at ";" into the four long-press times; throws platform::Error when the
 // text has fewer than four parts.

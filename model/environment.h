@@ -14,9 +14,10 @@ namespace model {
 struct Environment {
     // Set before each device command; the next view update reads the registry and clears it.
     bool EnvironmentPending = false;
-    std::string Language;          // "german" or "english" as registered; empty when not read
-    std::string PlatformPath;      // installation folder of the network platform
-    std::string DecimalSeparator;  // the user's decimal separator, "," when the setting is empty
+    std::string Language;      // "german" or "english" as registered; empty when not read
+    std::string PlatformPath;  // installation folder of the network platform
+    // The user's decimal separator, "," when the setting is empty or has not been read yet.
+    std::string DecimalSeparator{kDefaultDecimalSeparator};
 };
 
 // The decimal separator for a user's regional setting: an empty or missing setting means ",".

@@ -62,6 +62,9 @@ TEST_F(ChangeSetTest, ComparesByTheRuleOfTheFieldKind) {
         {txtnci(23), "701", "701", false},
         {txtnci(12), "SET_UP 100,0 0,0", "SET_up 100,0 0,0", true},
         {txtnci(6), "1,0;2,0;2,0;2,0", "1,0;2,0;2,0;2,0", false},
+        // the long-press times as composed (each followed by ";") against the service's list
+        {txtnci(6), "1,0;2,0;2,0;2,0", "1,0;2,0;2,0;2,0;", false},
+        {txtnci(6), "1,0;2,0;2,0;2,0", "1,0;3,0;2,0;2,0;", true},
         {txtnci(10), "1,3,0,0", "1,3,0,00", true},
         {txtnci(22), "0,0,0,1", "0,0,0,1", false},
         // input variables compare texts exactly

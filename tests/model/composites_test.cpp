@@ -10,19 +10,25 @@
 namespace model {
 namespace {
 
-TEST(Composites, SunblindSettingAndRotationGetTheSeparatorOnlyWhereTheyLackIt) {
+TEST(Composites, TheChangedSunblindPartGetsTheSeparatorOnlyWhereItLacksIt) {
+    constexpr auto S = SunblindPart::Setting;
+    constexpr auto R = SunblindPart::Rotation;
     struct Case {
-        const char *setting, *rotation, *sep, *composite;
+        const char *setting, *rotation, *sep;
+        SunblindPart changed;
+        const char* composite;
     };
     const Case cases[] = {
-        {"100", "0", ",", "SET_UP 100,0 0,00"},
-        {"100,0", "0,00", ",", "SET_UP 100,0 0,00"},
-        {"2.5", "1", ".", "SET_UP 2.5 1.00"},
-        {"2.5", "1", ",", "SET_UP 2.5,0 1,00"},  // "." is no separator for a "," user
-        {",5", "0", ",", "SET_UP ,5,0 0,00"},  // a separator at the first character does not count
+        {"100", "0", ",", S, "SET_UP 100,0 0"},
+        {"100", "0", ",", R, "SET_UP 100 0,00"},
+        {"100,0", "0,00", ",", S, "SET_UP 100,0 0,00"},
+        {"2.5", "1", ".", S, "SET_UP 2.5 1"},
+        {"2.5", "1", ".", R, "SET_UP 2.5 1.00"},
+        {"2.5", "1", ",", S, "SET_UP 2.5,0 1"},  // "." is no separator for a "," user
+        {",5", "0", ",", S, "SET_UP ,5,0 0"},  // a separator at the first character does not count
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sunblindComposite("SET_UP", c.setting, c.rotation, c.sep), c.composite)
+        EXPECT_EQ(sunblindComposite("SET_UP", c.setting, c.rotation, c.sep, c.changed), c.composite)
             << c.setting << " " << c.rotation << " with " << c.sep;
 }
 

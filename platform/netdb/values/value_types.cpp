@@ -55,6 +55,8 @@ std::vector<std::string> elementsOf(const TypeDef& type, int elements, std::stri
         throw invalidValue("An array of " + std::to_string(elements) + " " +
                            std::string(type.name) + " values cannot hold a value");
     std::vector<std::string> parts = splitArray(text);
+    // Editors write every element followed by ";": one trailing ";" ends the list.
+    if (static_cast<int>(parts.size()) == elements + 1 && parts.back().empty()) parts.pop_back();
     if (static_cast<int>(parts.size()) != elements)
         throw invalidValue("Value \"" + std::string(text) + "\" is not a valid array of " +
                            std::to_string(elements) + " " + std::string(type.name) + " values");

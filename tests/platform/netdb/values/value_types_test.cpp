@@ -217,7 +217,9 @@ TEST(ValueTypes, ArraysParseAndFormatElementwise) {
     EXPECT_EQ(d, "Value \"1.0;2.0;2.0\" is not a valid array of 4 SNVT_time_sec values");
     d = errorOf([] { values::parseArray("SNVT_time_sec", 4, "1.0;x;2.0;2.0", '.'); });
     EXPECT_EQ(d, "Value \"x\" is not a valid SNVT_time_sec (element 2 of \"1.0;x;2.0;2.0\")");
-    errorOf([] { values::parseArray("SNVT_time_sec", 4, "1.0;2.0;2.0;2.0;", '.'); });
+    // One trailing ";" ends the list (an editor writes each element followed by one); two do not.
+    EXPECT_EQ(values::parseArray("SNVT_time_sec", 4, "1,0;3,0;2,0;2,0;", ','), "1.0;3.0;2.0;2.0");
+    errorOf([] { values::parseArray("SNVT_time_sec", 4, "1.0;2.0;2.0;2.0;;", '.'); });
     errorOf([] { values::parseArray("SNVT_time_sec", 0, "", '.'); });
 }
 
