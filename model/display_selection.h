@@ -64,4 +64,16 @@ struct LedBits {
 };
 std::optional<LedBits> receiveLedBits(int position);
 
+// The inverses for showing a device's values in the lists: the list position of a fan-stage
+// value (1, 2, 3, 11, 12, 13), of a device-type code and of the receive-LED bits; none for a
+// value the list has no entry for (both LED bits set among them).
+std::optional<int> fanStagePosition(double value);
+std::optional<int> deviceTypePosition(double code);
+std::optional<int> receiveLedPosition(bool bit0, bool bit1);
+
+// The type name of the list (kNvType1Entries or kNvType2Entries) whose descriptor is exactly
+// `descriptor`; none when no entry of that list has it.
+std::optional<std::string_view> nvTypeOfDescriptor(std::string_view descriptor,
+                                                   const std::array<std::string_view, 5>& list);
+
 }  // namespace model
