@@ -113,7 +113,8 @@ void EditorRefresh::buttonLists(int c) {
         functionList.clear();
         // Code 100 or more: no function, both selections stay.
         if (decoded.kind == model::ButtonDecoding::Kind::Unassigned) continue;
-        for (const auto& entry : model::functionListTexts(decoded.mode)) functionList.addItem(entry);
+        for (const auto& entry : model::functionListTexts(decoded.mode))
+            functionList.addItem(entry);
         modeList.setListIndex(decoded.mode);
         // A code beyond its mode's entries has no position in the list.
         if (decoded.kind == model::ButtonDecoding::Kind::OutsideMode)
@@ -136,8 +137,7 @@ void EditorRefresh::receiveLed() {
 void EditorRefresh::sunblind(int r) {
     const auto parts = splitAtBlanks(form_.txtnci[r].text());
     // A text with fewer parts fills what it has.
-    if (parts.size() > 1)
-        platform::ignoreStep([&] { form_.txtNcielement[r].setText(parts[1]); });
+    if (parts.size() > 1) platform::ignoreStep([&] { form_.txtNcielement[r].setText(parts[1]); });
     if (parts.size() > 2)
         platform::ignoreStep(
             [&] { form_.txtNcielement[r + kRotationElementOffset].setText(parts[2]); });

@@ -25,8 +25,8 @@ struct StateName {
     int code;
     const char* text;
 };
-constexpr StateName kStateNames[] = {{2, "Unconfigured"}, {3, "App'less"},
-                                     {4, "Cnfg Online"},  {6, "Cnfg Offline"},
+constexpr StateName kStateNames[] = {{2, "Unconfigured"},  {3, "App'less"},
+                                     {4, "Cnfg Online"},   {6, "Cnfg Offline"},
                                      {12, "Soft Offline"}, {140, "Cnfg Bypass"}};
 
 }  // namespace
@@ -69,8 +69,8 @@ bool InitDevice() {
         step([&] { StatusText.clear(); });
         step([&] { model::BuildCatalogue(session.catalogue, device); });
         step([&] {
-            session.DeviceVariables =
-                std::make_shared<const netdb::NetworkVariables>(need().Interface().NetworkVariables());
+            session.DeviceVariables = std::make_shared<const netdb::NetworkVariables>(
+                need().Interface().NetworkVariables());
         });
         bool stateKnown = false;
         step([&] {

@@ -14,17 +14,19 @@ namespace plugin {
 void MainWindowExit::connect(editor::fMain& form, editor::Session& session) {
     auto& b = editor::attachBehaviour<MainWindowExit>(form, session);
     form.mnuExit.onClick = [&b] { b.mnuExit_Click(); };
-    form.onQueryUnload = [&b](int& cancel, int unloadMode) { b.Form_QueryUnload(cancel, unloadMode); };
+    form.onQueryUnload = [&b](int& cancel, int unloadMode) {
+        b.Form_QueryUnload(cancel, unloadMode);
+    };
 }
 
 void MainWindowExit::mnuExit_Click() {
     const int directors = state().InstanceCount;
     if (directors > 0) {
         using namespace text::main;
-        const std::string question =
-            directors == 1 ? text::MainTexts[kOneDirectorExitQuestion]
-                           : text::MainTexts[kThereAre] + std::to_string(directors) +
-                                 text::MainTexts[kDirectorsExitQuestion];
+        const std::string question = directors == 1
+                                         ? text::MainTexts[kOneDirectorExitQuestion]
+                                         : text::MainTexts[kThereAre] + std::to_string(directors) +
+                                               text::MainTexts[kDirectorsExitQuestion];
         if (ui::msgBox(question, ui::vbYesNo | ui::vbDefaultButton2, kAppTitle) != ui::vbYes)
             return;
     }

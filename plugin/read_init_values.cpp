@@ -34,17 +34,17 @@ const netdb::ConfigProperty& resolved(const std::shared_ptr<netdb::ConfigPropert
 bool SelectActiveTab(editor::fMain& form) {
     ui::Recovery rec(
         {.title = kAppTitle,
-         .text = [](const platform::Error& e) { return e.description + "in SelectActiveTab(fMain)"; },
+         .text =
+             [](const platform::Error& e) { return e.description + "in SelectActiveTab(fMain)"; },
          .icon = ui::vbCritical});
     return ui::recoverable([&] { rec.step([&] { form.tabData.setTab(0); }); });
 }
 
 bool ReadInitValues(editor::fMain& form, editor::Session& session) {
     auto& screen = ui::screen();
-    ui::Recovery rec(
-        {.title = "fMain in ReadInitValues(fMain)",
-         .text = [](const platform::Error& e) { return e.description + " ReadInit"; },
-         .icon = ui::vbCritical});
+    ui::Recovery rec({.title = "fMain in ReadInitValues(fMain)",
+                      .text = [](const platform::Error& e) { return e.description + " ReadInit"; },
+                      .icon = ui::vbCritical});
     rec.onAbort([&](const platform::Error&) {
         screen.setMousePointer(ui::vbDefault);
         editor::unloadStartupWindows();

@@ -127,7 +127,7 @@ TEST_F(EditorRefreshTest, ButtonCodesPickModeAndFunctionFromTheDevicesElements) 
 }
 
 TEST_F(EditorRefreshTest, DeviceTypeSelectsItsLineAndHasTheLastWordOnTheTypeLists) {
-    field(23, "5");       // push-button sensor: buttons frame shown
+    field(23, "5");        // push-button sensor: buttons frame shown
     field(23 + 9, "501");  // occupancy chair: the first type list is hidden
     field(23 + 18, "99");  // no such type: the list stays
     refresh();

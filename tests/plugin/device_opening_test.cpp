@@ -22,8 +22,8 @@
 #include "plugin/init_device.h"
 #include "plugin/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
-#include "text/texts.h"
 #include "tests/support/plugin_session.h"
+#include "text/texts.h"
 
 namespace plugin {
 namespace {
@@ -117,10 +117,10 @@ TEST_F(DeviceOpeningTest, TheStatePanelFollowsTheDevicesStateAndSystem) {
         const char* text;
     };
     const Case cases[] = {
-        {2, true, false, false, "Unconfigured"}, {3, true, false, false, "App'less"},
-        {4, true, false, false, "Cnfg Online"},  {5, true, false, false, "?"},
-        {6, true, false, false, "Cnfg Offline"}, {12, true, false, false, "Soft Offline"},
-        {140, true, false, false, "Cnfg Bypass"}, {4, true, true, false, "?"},
+        {2, true, false, false, "Unconfigured"},          {3, true, false, false, "App'less"},
+        {4, true, false, false, "Cnfg Online"},           {5, true, false, false, "?"},
+        {6, true, false, false, "Cnfg Offline"},          {12, true, false, false, "Soft Offline"},
+        {140, true, false, false, "Cnfg Bypass"},         {4, true, true, false, "?"},
         {4, false, false, false, "Not Commissioned yet"}, {6, true, true, true, "Offnet"},
     };
     for (const Case& c : cases) {
@@ -298,8 +298,8 @@ TEST_F(DeviceOpeningTest, ExitAsksWhileDirectorsHoldObjects) {
     answer(ui::vbYes);
     ui::chooseMenu(form.mnuExit);
     ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_EQ(boxes()[1].request.text, "There are 2" +
-                                           text::MainTexts[text::main::kDirectorsExitQuestion]);
+    EXPECT_EQ(boxes()[1].request.text,
+              "There are 2" + text::MainTexts[text::main::kDirectorsExitQuestion]);
     EXPECT_TRUE(state().processEnded);
     EXPECT_FALSE(session().CurrentDevice);
 }

@@ -35,10 +35,8 @@ std::string answerName(int answer) {
 
 // What the window shows after the opening, and every message box the plug-in showed.
 void printOpening(automation::Connection& plugIn) {
-    const auto panels = plugIn.ui({{"op", "get"},
-                                   {"form", "fMain"},
-                                   {"control", "PlugInStatus"},
-                                   {"property", "Panels"}});
+    const auto panels = plugIn.ui(
+        {{"op", "get"}, {"form", "fMain"}, {"control", "PlugInStatus"}, {"property", "Panels"}});
     int n = 0;
     for (const auto& panel : panels) {
         ++n;
@@ -48,8 +46,8 @@ void printOpening(automation::Connection& plugIn) {
     }
     if (n >= 4) std::cout << "state: " << panels[3].value("text", std::string()) << "\n";
     for (const auto& box : plugIn.ui({{"op", "boxes"}}))
-        std::cout << "message box \"" << box.value("title", std::string()) << "\": "
-                  << box.value("text", std::string()) << " -> "
+        std::cout << "message box \"" << box.value("title", std::string())
+                  << "\": " << box.value("text", std::string()) << " -> "
                   << answerName(box.value("answer", 0)) << "\n";
 }
 
