@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 DEMO_BUILD ?= build/release
 TEST_BUILD ?= build/test
 
-.PHONY: demo test deps clean
+.PHONY: demo test bench deps clean
+
+BENCH_BUILD ?= build/bench
 
 deps:
 	@scripts/install-deps.sh
@@ -17,6 +19,12 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Release build of the benchmarks; prints the opening's figures (docs/performance.md).
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_opening
+	$(BENCH_BUILD)/bench/bench_opening
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include "model/change_set.h"
 #include "model/value_text.h"
 #include "platform/core/error.h"
+#include "platform/core/scoped_value.h"
 #include "platform/netdb/config_property.h"
 
 namespace editor {
@@ -65,6 +66,8 @@ void ButtonFunctions::markLists(int channel, int button, bool marked) {
 }
 
 void ButtonFunctions::functionSelected(int c, int b) {
+    // While the element itself is decoded, the lists only show it.
+    if (c == decoding_) return;
     const auto device = deviceElement(c);
     const int mode = form_.cmb_display[model::modeListIndex(c, b)].listIndex();
     if (mode < 0 || mode >= static_cast<int>(model::kButtonModes.size())) return;
@@ -85,6 +88,10 @@ void ButtonFunctions::modeSelected(int c, int b) {
     auto& modeList = form_.cmb_display[model::modeListIndex(c, b)];
     auto& functionList = form_.cmb_display[model::functionListIndex(c, b)];
     const int mode = modeList.listIndex();
+    if (c == decoding_) {
+        rememberedMode_[b] = static_cast<int16_t>(mode);
+        return;
+    }
     if (mode != rememberedMode_[b]) {
         // A changed mode offers its codes and starts at its first one, which the function
         // selection writes into the element.
@@ -116,10 +123,11 @@ void ButtonFunctions::modeSelected(int c, int b) {
 void ButtonFunctions::txtNcielement_Change(int index) {
     if (index < 0 || index >= model::kChannelCount) return;  // sun blind and long press: editing
     const int c = index;
+    // The selections below show the element's codes; they must not write a code of their own
+    // into the element (a mode's first code, the device's code) while it is being decoded.
+    platform::ScopedValue<int> decoding(decoding_, c);
     try {
         for (int b = 0; b < model::kButtonCount; ++b) {
-            // The byte is read from the element as it is now: the selections below may have
-            // rewritten it through the mode and function selection.
             const auto code = model::HexByteRead(form_.txtNcielement[c].text(), b);
             if (!code)
                 throw platform::Error(platform::errc::kInvalidValue, "mbx_editor",

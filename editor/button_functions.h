@@ -40,6 +40,8 @@ class ButtonFunctions {
     // The mode last chosen or focused per button position, shared by the nine channels, for as
     // long as the window lives.
     std::array<int16_t, 4> rememberedMode_{};
+    // The channel whose element is being decoded into its lists, or -1.
+    int decoding_ = -1;
 };
 
 }  // namespace editor

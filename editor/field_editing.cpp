@@ -13,6 +13,7 @@
 #include "model/number_text.h"
 #include "model/spinner_step.h"
 #include "model/value_text.h"
+#include "platform/core/scoped_value.h"
 
 namespace editor {
 namespace {
@@ -111,7 +112,8 @@ void FieldEditing::rowHandling(int row) {
         case model::RowKind::NvType2: {
             const bool second = model::rowKind(row) == model::RowKind::NvType2;
             auto& list = form_.cmb_display[(second ? 90 : 81) + channel];
-            if (auto name = model::nvTypeOfDescriptor(text, second))
+            const auto& entries = second ? model::kNvType2Entries : model::kNvType1Entries;
+            if (auto name = model::nvTypeOfDescriptor(text, entries))
                 list.setText(std::string(*name));
             break;
         }
@@ -167,6 +169,10 @@ void FieldEditing::txtnci_LostFocus(int index) {
 void FieldEditing::txtNcielement_Change(int index) {
     if (!isSettingElement(index) && !isRotationElement(index) && !isLongPressElement(index))
         return;  // the push-button elements belong to the button functions
+    // While the window is hidden the elements are being filled from their row (the refresh
+    // after reading): composing the row again from half-filled elements would rewrite the
+    // device's value that the row shows.
+    if (!form_.visible()) return;
     try {
         auto& element = form_.txtNcielement[index];
         if (element.text().empty()) {
@@ -180,13 +186,7 @@ void FieldEditing::txtNcielement_Change(int index) {
         if (isLongPressElement(index)) {
             longPressElementChanged(index, typing);
         } else {
-            const int previous = typing_;
-            typing_ = typing ? index : -1;
-            struct Restore {
-                int& typing;
-                int previous;
-                ~Restore() { typing = previous; }
-            } restore{typing_, previous};
+            platform::ScopedValue<int> typingInto(typing_, typing ? index : -1);
             sunblindElementChanged(index);
         }
     } catch (const std::exception&) {

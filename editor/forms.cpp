@@ -45,6 +45,13 @@ fStartbild& splashForm() { return instances().splash.get(); }
 void unloadProgressForm() { unloadIfLoaded(instances().progress); }
 void unloadSplashForm() { unloadIfLoaded(instances().splash); }
 
+void unloadStartupWindows() {
+    unloadProgressForm();
+    unloadSplashForm();
+}
+
+void setProgressStatus(const std::string& text) { progressForm().lblStatus.setCaption(text); }
+
 void resetForms() {
     auto& i = instances();
     i.main.reset();

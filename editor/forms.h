@@ -2,6 +2,8 @@
 // The plug-in's windows as single instances, like a form's default instance: created on first
 // use, and created anew in their designed state when used again after an unload.
 
+#include <string>
+
 namespace editor {
 
 class fMain;
@@ -21,6 +23,11 @@ fStartbild& splashForm();
 // Unloads the window when it exists and is loaded (without creating it first).
 void unloadProgressForm();
 void unloadSplashForm();
+// Both windows of the start-up: progress and splash.
+void unloadStartupWindows();
+
+// Shows a step in the progress window's label (loading the window when it is not).
+void setProgressStatus(const std::string& text);
 
 // Forgets every instance (tests start each case with fresh windows).
 void resetForms();

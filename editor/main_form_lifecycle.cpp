@@ -7,6 +7,8 @@
 #include "editor/forms.h"
 #include "editor/fprogress.h"
 #include "editor/fstartbild.h"
+#include "platform/core/steps.h"
+#include "platform/netdb/app_device.h"
 #include "text/apply_language.h"
 
 namespace editor {
@@ -15,6 +17,7 @@ void MainFormLifecycle::connect(fMain& form, Session& session) {
     auto& b = attachBehaviour<MainFormLifecycle>(form, session);
     form.onLoad = [&b] { b.Form_Load(); };
     form.onUnload = [&b](int& cancel) { b.Form_Unload(cancel); };
+    form.onResize = [&b] { b.Form_Resize(); };
 }
 
 void MainFormLifecycle::Form_Load() {
@@ -34,10 +37,18 @@ void MainFormLifecycle::Form_Load() {
     progress.show(ui::vbModeless, &form_);
 }
 
+void MainFormLifecycle::Form_Resize() {
+    platform::ignoreStep([&] {
+        if (form_.windowState() != ui::vbMinimized)
+            form_.setCaption(kMainCaption);
+        else if (session_.CurrentDevice)  // without a device the caption stays
+            form_.setCaption(session_.CurrentDevice->Name());
+    });
+}
+
 void MainFormLifecycle::Form_Unload(int&) {
     // The other windows of the plug-in go with the main window.
-    unloadProgressForm();
-    unloadSplashForm();
+    unloadStartupWindows();
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include "model/cp_lookup.h"
 #include "platform/netdb/app_device.h"
+#include "platform/netdb/network_variable.h"
 
 namespace editor {
 
@@ -12,6 +13,7 @@ std::shared_ptr<netdb::ConfigProperty> Session::GetCpByTypeIndex(
 
 void Session::reset() {
     CurrentDevice.reset();
+    DeviceVariables.reset();
     catalogue = model::Catalogue{};
     transfer = model::TransferState{};
     changes.reset();

@@ -17,6 +17,7 @@
 namespace netdb {
 class AppDevice;
 class ConfigProperty;
+class NetworkVariables;
 }  // namespace netdb
 
 namespace editor {
@@ -32,6 +33,8 @@ class Session {
 
     // The application device being configured; null before the first device command.
     std::shared_ptr<netdb::AppDevice> CurrentDevice;
+    // The network variables of that device's interface, taken when it is opened.
+    std::shared_ptr<const netdb::NetworkVariables> DeviceVariables;
     // The parameter catalogue of that device, rebuilt with every opening.
     model::Catalogue catalogue;
     // The device selection and the state of a transfer to several devices.

@@ -78,27 +78,31 @@ std::optional<LedBits> receiveLedBits(int position) {
     return kLedBits[position];
 }
 
-std::optional<int> deviceTypePosition(double code) {
-    for (int p = 0; p < kDeviceTypes; ++p)
-        if (kLines[p].code == code) return p;
+std::optional<int> fanStagePosition(double value) {
+    // The values are small whole numbers; anything else has no entry.
+    if (!(value >= 0 && value <= 100) || value != static_cast<int>(value)) return std::nullopt;
+    const std::string text = std::to_string(static_cast<int>(value));
+    for (int i = 0; i < static_cast<int>(std::size(kFanStageValues)); ++i)
+        if (kFanStageValues[i] == text) return i;
     return std::nullopt;
 }
 
-std::optional<int> fanStagePosition(double value) {
-    for (int p = 0; p < static_cast<int>(std::size(kFanStageValues)); ++p)
-        if (std::stod(std::string(kFanStageValues[p])) == value) return p;
+std::optional<int> deviceTypePosition(double code) {
+    for (int i = 0; i < kDeviceTypes; ++i)
+        if (kLines[i].code == code) return i;
     return std::nullopt;
 }
 
 std::optional<int> receiveLedPosition(bool bit0, bool bit1) {
-    for (int p = 0; p < static_cast<int>(std::size(kLedBits)); ++p)
-        if (kLedBits[p].bit0 == bit0 && kLedBits[p].bit1 == bit1) return p;
+    for (int i = 0; i < static_cast<int>(std::size(kLedBits)); ++i)
+        if (kLedBits[i].bit0 == bit0 && kLedBits[i].bit1 == bit1) return i;
     return std::nullopt;
 }
 
-std::optional<std::string_view> nvTypeOfDescriptor(std::string_view descriptor, bool second) {
-    for (std::string_view name : second ? kNvType2Entries : kNvType1Entries)
-        if (nvType(name)->descriptor == descriptor) return name;
+std::optional<std::string_view> nvTypeOfDescriptor(std::string_view descriptor,
+                                                   const std::array<std::string_view, 5>& list) {
+    for (std::string_view name : list)
+        if (auto type = nvType(name); type && type->descriptor == descriptor) return name;
     return std::nullopt;
 }
 

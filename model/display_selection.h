@@ -64,15 +64,16 @@ struct LedBits {
 };
 std::optional<LedBits> receiveLedBits(int position);
 
-// The way back, from a row's value to the list position that shows it (a field's text changed,
-// the editor is refreshed from the device's values); none for a value no position shows.
-// The device-type position of a UCPTdeviceType code, the fan-stage position of a
-// UCPTfanSpdStages value, and the receive-LED position of bits 0 and 1 (both set: none).
-std::optional<int> deviceTypePosition(double code);
+// The inverses for showing a device's values in the lists: the list position of a fan-stage
+// value (1, 2, 3, 11, 12, 13), of a device-type code and of the receive-LED bits; none for a
+// value the list has no entry for (both LED bits set among them).
 std::optional<int> fanStagePosition(double value);
+std::optional<int> deviceTypePosition(double code);
 std::optional<int> receiveLedPosition(bool bit0, bool bit1);
-// The type name whose descriptor the text is (compared exactly), among the entries of the type
-// list of nvoMultiOut_1 (`second` false) or nvoMultiOut_2 (`second` true).
-std::optional<std::string_view> nvTypeOfDescriptor(std::string_view descriptor, bool second);
+
+// The type name of the list (kNvType1Entries or kNvType2Entries) whose descriptor is exactly
+// `descriptor`; none when no entry of that list has it.
+std::optional<std::string_view> nvTypeOfDescriptor(std::string_view descriptor,
+                                                   const std::array<std::string_view, 5>& list);
 
 }  // namespace model

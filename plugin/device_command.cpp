@@ -2,11 +2,25 @@
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
+#include "editor/update_view.h"
 #include "platform/core/log.h"
+#include "platform/netdb/app_device.h"
 #include "platform/ui/services.h"
+#include "plugin/drf_look_up.h"
+#include "plugin/init_device.h"
 #include "plugin/plugin_state.h"
+#include "plugin/registration/resource_folder.h"
+#include "text/texts.h"
 
 namespace plugin {
+namespace {
+
+// A question whose No ends the command.
+bool continueAfter(std::size_t questionIndex) {
+    return ui::msgBox(text::MainTexts[questionIndex], ui::vbYesNo | ui::vbExclamation) == ui::vbYes;
+}
+
+}  // namespace
 
 void ProcessDeviceCommand(const std::shared_ptr<netdb::AppDevice>& TheDevice,
                           const SupportedCommand& row) {
@@ -15,16 +29,25 @@ void ProcessDeviceCommand(const std::shared_ptr<netdb::AppDevice>& TheDevice,
         // Everything of the device opened before goes; the new one starts from a fresh session.
         s.session.reset();
         s.session.CurrentDevice = TheDevice;
-        s.view.environment.EnvironmentPending = true;
         s.CurrentCommand = row.CommandId;
-        // The device's resources, variant, catalogue and values are read here once the device
-        // opening is built; until then the device counts as opened.
-        editor::unloadProgressForm();
-        editor::unloadSplashForm();
+        if (!CheckDeviceResources()) {
+            if (!continueAfter(text::main::kResourcesMissing)) return;
+        } else if (!s.RemoteClient) {
+            if (!DrfLookUp() && !continueAfter(text::main::kUnifexModeQuestion)) return;
+        }
+        s.view.environment.EnvironmentPending = true;
+        auto& form = editor::mainForm();
+        // A device whose program ID cannot be read ends the command here.
+        (void)TheDevice->ProgramId();
+        editor::UpdateView(form, s.session, 100, false, "", 0);
+        if (InitDevice()) {
+            // Ticking the box switches monitoring on.
+            form.chkMonitor.setValue(ui::vbChecked);
+            editor::unloadStartupWindows();
+        }
     } catch (const std::exception& e) {
         platform::logLine("plugin", std::string("ProcessDeviceCommand: ") + e.what());
-        editor::unloadProgressForm();
-        editor::unloadSplashForm();
+        editor::unloadStartupWindows();
         // The answer changes nothing: the command ends either way.
         ui::msgBox(
             "Error: ProcessDeviceCommand in fMain\r\nDevice not online? Press Ok to Resume...",

@@ -4,6 +4,7 @@
 #include "editor/forms.h"
 #include "features/connect.h"
 #include "platform/netdb/object_server.h"
+#include "plugin/main_window_exit.h"
 
 namespace plugin {
 
@@ -11,6 +12,7 @@ PlugInState::PlugInState() {
     editor::useSession(session);
     // The behaviours above the editor join the main window's list before it is first used.
     editor::addConnector(features::connect);
+    editor::addConnector(connectPlugInBehaviours);
 }
 
 void PlugInState::reset() {

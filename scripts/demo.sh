@@ -40,9 +40,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "== No display: the plug-in's windows drawn offscreen to $shots"
   # The start-up windows first (splash and progress), then every page of the main window with
   # the device, in English and in German: one plug-in run per language, as the language is read
-  # when the main window loads. The opening does not yet set the channels' device types from
-  # the device, so the script picks one per channel page (the temperature sensor on even
-  # channels, the push-button sensor on odd ones) to show one of the two middle frames.
+  # when the main window loads. Each channel page shows the frames of the device type the
+  # opening read from the device.
   plugin_key='SOFTWARE\Fieldara\WCX\Plug-Ins\Korvane_MBX-440'
   drawn=0
   for lang in english german; do
@@ -55,9 +54,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'put p Visible true'
       for tab in $(seq 0 10); do
         echo "ui tab fMain tabData $tab"
-        if [ "$tab" -ge 2 ]; then
-          echo "ui select fMain cmb_display($((72 + tab - 2))) $(( tab % 2 == 0 ? 0 : 7 ))"
-        fi
         echo "ui screenshot $shots/$lang/$tab"
       done
       echo 'ui menu fMain mnuAbout'
@@ -89,22 +85,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   else
     echo "Screenshots: $(cd "$shots" && find . -name '*.png' | sort | tr '\n' ' ')"
   fi
-  echo "Done: the director created the plug-in, opened network \"Demo\" and sent \"Configure\" for \"Demo/Ground floor/Office 0.01\" (the window does not show the device's values yet)."
+  echo "== qbx configure \"Demo/Ground floor/Office 0.01\" --headless"
+  "$qbx" configure "Demo/Ground floor/Office 0.01" --headless
+  echo "Done: the director created the plug-in, opened network \"Demo\" and opened \"Demo/Ground floor/Office 0.01\" with its values (screenshots above)."
   exit 0
 fi
 
-# A display: the director opens the device and shows the window, then lets go of its object;
-# the plug-in stays until the user closes its window.
-echo "== The plug-in's window on your display: the demo ends when you close it"
-QBX_HEADLESS=0 "$qbx" script - <<EOT
-create p Korvane_MBX_440.QBXPlugInAPI
-put p networkName "Demo"
-call p SendCommand 13 7 "Demo/Ground floor/Office 0.01"
-put p Visible true
-release p
-EOT
-pidfile="$QBX_HOME/run/korvane_mbx_440.qbxpluginapi.pid"
-while pid=$(cat "$pidfile" 2>/dev/null) && [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; do
-  sleep 1
-done
-echo "Done: the director created the plug-in, opened network \"Demo\", sent \"Configure\" for \"Demo/Ground floor/Office 0.01\" and showed its window (which does not show the device's values yet)."
+# A display: qbx configure opens the device in the plug-in's window and waits until you close it.
+echo "== qbx configure \"Demo/Ground floor/Office 0.01\": the demo ends when you close the window"
+QBX_HEADLESS=0 "$qbx" configure "Demo/Ground floor/Office 0.01"
+echo "Done: the director created the plug-in, opened network \"Demo\" and opened \"Demo/Ground floor/Office 0.01\" in the plug-in's window."

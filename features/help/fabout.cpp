@@ -89,4 +89,9 @@ ui::FormInstance<fAbout>& instance() {
 fAbout& aboutForm() { return instance().get(); }
 void resetAboutForm() { instance().reset(); }
 
+void unloadAboutForm() {
+    auto& i = instance();
+    if (i.exists() && i->isLoaded()) i->unload();
+}
+
 }  // namespace features

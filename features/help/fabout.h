@@ -31,5 +31,7 @@ class fAbout : public ui::Form {
 // The About window as a single instance, created anew after it was closed.
 fAbout& aboutForm();
 void resetAboutForm();
+// Unloads the About window when it is loaded (without creating it first).
+void unloadAboutForm();
 
 }  // namespace features

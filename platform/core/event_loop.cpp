@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/error.h"
+#include "platform/core/scoped_value.h"
 
 namespace platform {
 namespace {
@@ -160,12 +161,7 @@ bool EventLoop::step(bool wait) {
     if (pollFds(0)) return true;
     if (!posted_.empty()) return true;
     {
-        struct Restore {
-            bool& flag;
-            bool saved;
-            ~Restore() { flag = saved; }
-        } restore{idleWaits_, idleWaits_};
-        idleWaits_ = wait;
+        ScopedValue<bool> waits(idleWaits_, wait);
         if (runIdle()) return true;
     }
     if (!wait) return false;

@@ -77,8 +77,7 @@ void RemoveFromAllNetworks(bool askTemplates) {
         closeNetwork();
     }
     if (s.InteractiveMode) {
-        editor::unloadProgressForm();
-        editor::unloadSplashForm();
+        editor::unloadStartupWindows();
     }
     skipFailure("closing the object server", [&] {
         if (server->IsOpen()) server->Close();

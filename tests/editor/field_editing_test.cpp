@@ -33,10 +33,8 @@ TEST_F(FieldEditingTest, KeysGoThroughTheFilterOfTheirRow) {
     };
     const Case cases[] = {
         {0, 0, ",", "-1.5", "-15"},  // the other separator is discarded
-        {0, 0, ",", "-1,5", "-1,5"},
-        {0, 0, ".", "1,5", "15"},
-        {0, 0, ".", "1.5", "1.5"},
-        {1, 0, ";", "2,3.4", "234"},       // no separator key at all
+        {0, 0, ",", "-1,5", "-1,5"},      {0, 0, ".", "1,5", "15"},
+        {0, 0, ".", "1.5", "1.5"},        {1, 0, ";", "2,3.4", "234"},  // no separator key at all
         {17, 2, ",", "-25", "25"},         // a minimum range is typed without a sign
         {3, 0, ",", "12,5x", "125"},       // whole minutes only
         {3, 0, ",", "1234567", "123456"},  // six characters at most

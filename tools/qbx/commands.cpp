@@ -13,6 +13,7 @@ int runNv(Context&, const Args&);
 int runSim(Context&, const Args&);
 int runDemoNetwork(Context&, const Args&);
 int runScript(Context&, const Args&);
+int runConfigure(Context&, const Args&);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -118,6 +119,13 @@ const std::vector<Command>& commands() {
          {},
          {},
          runScript},
+        {"configure",
+         "  qbx configure NETWORK/SUBSYSTEM/DEVICE [--command 13|10000] [--headless]",
+         "opens a device in the plug-in's window and waits until the window is closed; "
+         "--headless prints what the window shows instead",
+         {"command"},
+         {"headless"},
+         runConfigure},
     };
     return table;
 }

@@ -1,0 +1,199 @@
+// Opening a device in the plug-in ("Configure" from a director: resources, catalogue, state, every
+// read, the editor refresh) against the same reads done directly with SQLite, and the opening
+// with the simulator's per-access latency against the sum of its accesses' latencies.
+//
+// The platform home is a fresh temporary folder with one MBX-440 (variant 9, "Configured
+// online") in network "Bench"; the plug-in runs in this process on the real clock with the
+// headless toolkit, as a director's process would serve it.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/event_loop.h"
+#include "platform/netdb/netdb.h"
+#include "platform/netdb/platform_home.h"
+#include "platform/netdb/sim/device_simulator.h"
+#include "platform/netdb/sim/sim_settings.h"
+#include "platform/ui/headless.h"
+#include "plugin/plugin_state.h"
+#include "plugin/qbx_plugin_api.h"
+#include "plugin/registration/resource_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kPath = "Bench/Floor/Office";
+
+// Counts the device accesses (reads and writes of values) on their way to the simulator.
+class CountingBehaviour : public netdb::DeviceBehaviour {
+  public:
+    explicit CountingBehaviour(std::shared_ptr<netdb::sim::DeviceSimulator> sim)
+        : sim_(std::move(sim)) {}
+    void beforeAccess(const netdb::ValueAccess& a) override {
+        ++accesses;
+        sim_->beforeAccess(a);
+    }
+    void afterWrite(const netdb::ValueAccess& a, const std::string& v) override {
+        sim_->afterWrite(a, v);
+    }
+    int64_t accesses = 0;
+
+  private:
+    std::shared_ptr<netdb::sim::DeviceSimulator> sim_;
+};
+
+// The platform home, the device, the plug-in with its director and the simulator.
+struct Bench {
+    Bench() {
+        home = fs::temp_directory_path() / ("qbx-bench-" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        ::setenv("QBX_HOME", home.c_str(), 1);
+        netdb::HomeOptions options;
+        options.dataDirs = {fs::path(QBX_SOURCE_DIR) / "data"};
+        netdb::initPlatformHome(home, options);
+        {
+            netdb::ObjectServer server(home);
+            server.Open();
+            auto network = server.Networks().Add("Bench");
+            network->Open();
+            auto system = network->Systems().Item(1);
+            system->Open();
+            auto tmpl = netdb::variantTemplate(*system, home, *netdb::xifVariant(9));
+            auto sub = system->Subsystems().Add("Floor");
+            deviceId = sub->AppDevices().Add("Office", tmpl)->id();
+        }
+        platform::EventLoop::reset(false);
+        ui::resetToolkit();
+        plugin::AddUserTypesToCatalogue();
+        director = std::make_unique<plugin::QBXPlugInAPI>();
+        director->setNetworkName("Bench");
+        auto& server = *plugin::state().Server;
+        auto sim = netdb::sim::DeviceSimulator::start(server);
+        counter = std::make_shared<CountingBehaviour>(sim);
+        server.SetDeviceBehaviour(counter);
+    }
+    ~Bench() {
+        director.reset();
+        fs::remove_all(home);
+    }
+    void setLatency(int ms) {
+        platform::SqliteDb db(home / "netdb.db");
+        netdb::sim::SimSettings settings(db);
+        auto s = settings.device(deviceId);
+        s.latencyMs = ms;
+        settings.setDevice(deviceId, s);
+    }
+    void open() { director->SendCommand(13, 7, kPath); }
+
+    fs::path home;
+    int64_t deviceId = 0;
+    std::unique_ptr<plugin::QBXPlugInAPI> director;
+    std::shared_ptr<CountingBehaviour> counter;
+};
+
+Bench& bench() {
+    static Bench b;
+    return b;
+}
+
+// Every variable and every property value of the device, read with one prepared statement each.
+void readDirectly(sqlite3* db, int64_t deviceId, int64_t& values) {
+    for (const char* sql : {"SELECT value FROM nv WHERE holder_kind = 2 AND holder_id = ?",
+                            "SELECT value FROM cp WHERE holder_kind = 2 AND holder_id = ?"}) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        sqlite3_bind_int64(stmt, 1, deviceId);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
+            ++values;
+        }
+        sqlite3_finalize(stmt);
+    }
+}
+
+void BM_Opening(benchmark::State& st) {
+    auto& b = bench();
+    b.setLatency(0);
+    b.open();  // warm: resources found once per process
+    const int64_t before = b.counter->accesses;
+    for (auto _ : st) b.open();
+    st.counters["accesses"] = double(b.counter->accesses - before) / double(st.iterations());
+}
+
+void BM_DirectSqlite(benchmark::State& st) {
+    auto& b = bench();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((b.home / "netdb.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int64_t values = 0;
+    for (auto _ : st) readDirectly(db, b.deviceId, values);
+    sqlite3_close(db);
+    st.counters["values"] = double(values) / double(st.iterations());
+}
+
+// With the latency set, one opening on the real clock against accesses x latency.
+void BM_OpeningWithLatency(benchmark::State& st) {
+    auto& b = bench();
+    const int latency = static_cast<int>(st.range(0));
+    b.setLatency(latency);
+    for (auto _ : st) {
+        const int64_t before = b.counter->accesses;
+        const auto start = std::chrono::steady_clock::now();
+        b.open();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        const double accesses = double(b.counter->accesses - before);
+        st.counters["accesses"] = accesses;
+        st.counters["ratio"] = ms / (accesses * latency);
+        st.SetIterationTime(ms / 1000.0);
+    }
+    b.setLatency(0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Opening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningWithLatency)
+    ->Arg(20)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+// The console report, then the opening's time as a multiple of the direct reads' time.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) {
+            if (r.benchmark_name() == "BM_Opening") opening_ = r.GetAdjustedRealTime();
+            if (r.benchmark_name() == "BM_DirectSqlite") direct_ = r.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (opening_ > 0 && direct_ > 0)
+            GetOutputStream() << "opening " << opening_ << " ms, direct SQLite reads " << direct_
+                              << " ms, ratio " << opening_ / direct_ << "\n";
+    }
+
+  private:
+    double opening_ = 0, direct_ = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
