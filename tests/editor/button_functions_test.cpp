@@ -20,8 +20,9 @@ class ButtonFunctionsTest : public testing::EditorTest {
   protected:
     // The device's element of a channel; the field shows it unmarked, as after reading.
     void deviceElement(int channel, const std::string& element) {
-        session().GetCpByTypeIndex(session().catalogue.CpTable[10].CpRef)->SetElement(channel,
-                                                                                      element);
+        session()
+            .GetCpByTypeIndex(session().catalogue.CpTable[10].CpRef)
+            ->SetElement(channel, element);
         form->txtNcielement[channel].setText(element);
     }
     ui::ComboBox& modes(int c, int b) { return form->cmb_display[modeListIndex(c, b)]; }
@@ -82,8 +83,8 @@ TEST_F(ButtonFunctionsTest, ChoosingAModeAndAFunctionWritesTheCodeAndMarks) {
     EXPECT_EQ(functions(0, 0).listCount(), 10);
     EXPECT_EQ(functions(0, 0).text(), "0x10 toggle max-value / nvoMultiOut_1");
     EXPECT_EQ(element(0), "10,3,0,0");
-    for (const ui::Control* c : controls({&form->txtNcielement[0], &modes(0, 0), &functions(0, 0),
-                                          &form->txtnci[10]}))
+    for (const ui::Control* c :
+         controls({&form->txtNcielement[0], &modes(0, 0), &functions(0, 0), &form->txtnci[10]}))
         EXPECT_TRUE(marked(*c)) << c->path();
     EXPECT_TRUE(applyEnabled());
 

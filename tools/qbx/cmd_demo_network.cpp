@@ -3,6 +3,7 @@
 // learnt, some multi outputs bound, one device offline, one not commissioned and one whose
 // sensor stopped sending. The devices answer a learn request by themselves after five seconds.
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "platform/core/error.h"
@@ -97,6 +98,44 @@ const std::vector<DemoBinding> kBindings = {
     {"Meeting B", sim::nvoMultiOut1(0), "Meeting C", 41},
 };
 
+// The types the multi outputs carry for a sensor kind, as the plug-in shows them for it: the
+// standard type index of nvoMultiOut_1 and nvoMultiOut_2 (0 keeps the interface's SNVT_setting).
+struct OutputTypes {
+    int deviceType, multiOut1, multiOut2;
+};
+constexpr OutputTypes kOutputTypes[] = {
+    {7, 95, 109}, {701, 81, 109}, {702, 95, 0},  {703, 79, 0}, {704, 95, 109}, {705, 79, 109},
+    {6, 95, 0},   {5, 0, 0},      {501, 0, 109}, {502, 95, 0}, {503, 95, 0},
+};
+
+// The type descriptors of SCPTnvType by standard type index.
+std::string typeDescriptor(int index) {
+    switch (index) {
+        case 95:
+            return "PID 0:0:0:0:0:0:0:0, Scope 0, Index 95, NVT_CAT_STRUCT, 2 bytes, A=1, B=0, C=0";
+        case 81:
+            return "PID 0:0:0:0:0:0:0:0, Scope 0, Index 81, NVT_CAT_SIGNED_LONG, 2 bytes, A=5, "
+                   "B=-3, C=0";
+        case 79:
+            return "PID 0:0:0:0:0:0:0:0, Scope 0, Index 79, NVT_CAT_UNSIGNED_LONG, 2 bytes, A=1, "
+                   "B=0, C=0";
+        case 109:
+            return "PID 0:0:0:0:0:0:0:0, Scope 0, Index 109, NVT_CAT_ENUM, 1 bytes, A=1, B=0, C=0";
+    }
+    throw platform::Error(platform::errc::kInvalidValue, "qbx",
+                          "No demo type descriptor for index " + std::to_string(index));
+}
+
+// Gives a multi output the type `index` (0: leaves it): the variable and its SCPTnvType.
+void setOutputType(netdb::NetworkVariable& nv, int index) {
+    if (index == 0) return;
+    nv.SetTypeIndex(index);
+    nv.Commit();
+    auto cps = nv.ConfigProperties();
+    for (int i = 1; i <= cps.Count(); ++i)
+        if (auto cp = cps.Item(i); cp->TypeIndex() == 254) cp->SetValue(typeDescriptor(index));
+}
+
 constexpr int kAutoPressMs = 5000;
 constexpr int kTelegramMs = 10000;
 
@@ -145,6 +184,11 @@ int runDemoNetwork(Context& ctx, const Args& args) {
                 netdb::propertyByReference(*dev, sim::sensorIdRef(c.channel))->SetValue(c.sensorId);
                 netdb::propertyByReference(*dev, "F:" + std::to_string(c.channel + 1) + "/C:3:42")
                     ->SetValue(std::to_string(c.deviceType));
+                for (const OutputTypes& t : kOutputTypes)
+                    if (t.deviceType == c.deviceType) {
+                        setOutputType(*nvs.Item(sim::nvoMultiOut1(c.channel)), t.multiOut1);
+                        setOutputType(*nvs.Item(sim::nvoMultiOut2(c.channel)), t.multiOut2);
+                    }
                 if (c.temperature)
                     nvs.Item(sim::nvoHvacTemp(c.channel))->SetValue(local(c.temperature, sep));
                 if (c.setpoint)

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -141,4 +142,47 @@ TEST_F(QtTest, ListItemClicksAndDoubleClicksReachTheModel) {
     EXPECT_EQ(f.lstLog.selectedItem(), 2);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(doubles, 1);
+}
+
+// Holding a spinner button: the press reaches the model with its half (MouseDown, then UpClick
+// or DownClick at once), moves with the button held reach it even beyond the widget, and the
+// release ends it; a form repeats its step from these with a timer while the button is held.
+TEST_F(QtTest, AHeldSpinnerReportsPressMovesAndRelease) {
+    fSample f;
+    f.show();
+    std::vector<std::string> events;
+    auto at = [](double x, double y) {
+        return std::to_string(int(x / 15)) + "," + std::to_string(int(y / 15));
+    };
+    f.UpD_name.onMouseDown = [&](int b, int, double x, double y) {
+        events.push_back("down " + std::to_string(b) + " " + at(x, y));
+    };
+    f.UpD_name.onMouseMove = [&](int b, int, double x, double y) {
+        events.push_back("move " + std::to_string(b) + " " + at(x, y));
+    };
+    f.UpD_name.onMouseUp = [&](int, int, double, double) { events.push_back("up"); };
+    f.UpD_name.onUpClick = [&] { events.push_back("step up"); };
+    f.UpD_name.onDownClick = [&] { events.push_back("step down"); };
+    pump();
+    QWidget* spin = widgetOf<QWidget>(f.UpD_name);
+    ASSERT_NE(spin, nullptr);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, p, spin->mapToGlobal(p), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(spin, &e);
+        pump();
+    };
+    const int w = spin->width(), h = spin->height();
+    send(QEvent::MouseButtonPress, QPoint(w / 2, 2), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(w / 2, 3), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(w * 2, 3), Qt::LeftButton);  // far beyond the spinner
+    send(QEvent::MouseButtonRelease, QPoint(w * 2, 3), Qt::NoButton);
+    send(QEvent::MouseButtonPress, QPoint(w / 2, h - 2), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(w / 2, h - 2), Qt::NoButton);
+    const std::string half = std::to_string(w / 2), twice = std::to_string(w * 2),
+                      low = std::to_string(h - 2);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"down 1 " + half + ",2", "step up", "move 1 " + half + ",3",
+                                        "move 1 " + twice + ",3", "up",
+                                        "down 1 " + half + "," + low, "step down", "up"}));
 }
