@@ -13,7 +13,7 @@
 #include "platform/netdb/network_variable.h"
 #include "platform/ui/input.h"
 #include "platform/ui/list_view.h"
-#include "tests/support/plugin_session.h"
+#include "tests/editor/editor_fixture.h"
 
 namespace editor {
 namespace {
@@ -25,18 +25,11 @@ constexpr const char* kSetting =
 constexpr const char* kOccupancy =
     "PID 0:0:0:0:0:0:0:0, Scope 0, Index 109, NVT_CAT_ENUM, 1 bytes, A=1, B=0, C=0";
 
-class DisplaySelectionTest : public test_support::PlugInSession {
+class DisplaySelectionTest : public testing::EditorTest {
   protected:
-    DisplaySelectionTest() {
-        model::fillCatalogueConstants(session().catalogue, "");
-        session().CurrentDevice = addDevice("MBX 1");
-        form = &main();
-        form->show();
-    }
     ~DisplaySelectionTest() override { setMonitorAn(nullptr); }
 
     ui::ComboBox& list(int index) { return form->cmb_display[index]; }
-    // The user picks an entry of cmb_display(index) on the page that shows the list.
     // The page of cmb_display(index): channel c's lists are 18b + c, 18b + 9 + c, 72 + c, 81 + c
     // and 90 + c, so c is the index modulo 9; 99 and 100 are on the first page.
     int pageOf(int index) { return index >= 99 ? 0 : 2 + index % 9; }
@@ -57,8 +50,6 @@ class DisplaySelectionTest : public test_support::PlugInSession {
         for (int i = 1; i <= log.itemCount(); ++i) lines.push_back(log.item(i).text);
         return lines;
     }
-
-    fMain* form = nullptr;
 };
 
 // Every line of the device-type table on channel 4, from two starting selections of the type
