@@ -9,9 +9,7 @@ namespace platform {
 template <class T>
 class ScopedValue {
   public:
-    ScopedValue(T& variable, T value) : variable_(variable), saved_(variable) {
-        variable_ = value;
-    }
+    ScopedValue(T& variable, T value) : variable_(variable), saved_(variable) { variable_ = value; }
     ~ScopedValue() { variable_ = saved_; }
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;
