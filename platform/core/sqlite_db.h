@@ -91,8 +91,8 @@ class SqliteDb {
     sqlite3* db_ = nullptr;
     std::string name_;
     int txDepth_ = 0;
-    // Compiled statements not in use, by their SQL text; directors and the plug-in may share a
-    // database between threads, so the cache has its own lock.
+    // Compiled statements not in use, by their SQL text. The connection is opened for use from
+    // several threads (SQLITE_OPEN_FULLMUTEX), so the cache has a lock of its own.
     std::mutex cacheMutex_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>, SqlHash, std::equal_to<>> cache_;
     size_t cached_ = 0;
