@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/class_registry.h"
 #include "platform/core/event_loop.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/platform_home.h"
@@ -69,6 +70,9 @@ struct Bench {
             auto sub = system->Subsystems().Add("Floor");
             deviceId = sub->AppDevices().Add("Office", tmpl)->id();
         }
+        // The main window hosts the log control of the device controls library, as it does in
+        // the plug-in's own process.
+        automation::registerInprocServer("WcxDevCtrs.ArvLog", WCXDEVCTRS_LIBRARY);
         platform::EventLoop::reset(false);
         ui::resetToolkit();
         plugin::AddUserTypesToCatalogue();

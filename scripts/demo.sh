@@ -62,13 +62,16 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'put p Visible false'
       echo 'release p'
     } > "$QBX_HOME/screens-$lang.qbx"
-    if QBX_HEADLESS=0 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/screens-$lang.qbx" >/dev/null; then
+    if QBX_HEADLESS=0 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/screens-$lang.qbx" \
+      >"$QBX_HOME/screens-$lang.log" 2>&1; then
       for tab in $(seq 0 10); do
         mv "$shots/$lang/$tab/fMain.png" "$shots/fMain-tab-$tab-$lang.png"
         drawn=$((drawn + 1))
       done
       mv "$shots/$lang/about/fAbout.png" "$shots/fAbout-$lang.png"
       rm -rf "${shots:?}/$lang"
+    else
+      echo "The $lang screenshots failed; the director's output: $QBX_HOME/screens-$lang.log"
     fi
     # The plug-in ends when the director lets go of its hidden window; the next language needs a
     # new run.

@@ -16,7 +16,23 @@ SqliteStmt::SqliteStmt(sqlite3* db, std::string_view sql, const std::string& dbN
     if (rc != SQLITE_OK) fail(db_, dbName_, rc);
 }
 
-SqliteStmt::~SqliteStmt() { sqlite3_finalize(stmt_); }
+SqliteStmt::SqliteStmt(SqliteDb& owner, std::string_view sql)
+    : db_(owner.db_), dbName_(owner.name_), cache_(&owner), sql_(sql) {
+    stmt_ = owner.takeCached(sql);
+    if (stmt_) return;
+    int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+    if (rc != SQLITE_OK) fail(db_, dbName_, rc);
+}
+
+SqliteStmt::~SqliteStmt() {
+    if (cache_ && stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        cache_->giveBack(std::move(sql_), stmt_);
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+}
 
 void SqliteStmt::check(int rc) const {
     if (rc != SQLITE_OK) fail(db_, dbName_, rc);
@@ -83,7 +99,33 @@ SqliteDb::SqliteDb(const std::filesystem::path& file) : name_(file.string()) {
     exec("PRAGMA foreign_keys=ON");
 }
 
-SqliteDb::~SqliteDb() { sqlite3_close(db_); }
+SqliteDb::~SqliteDb() {
+    for (auto& [sql, stmts] : cache_)
+        for (auto* stmt : stmts) sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* SqliteDb::takeCached(std::string_view sql) {
+    std::lock_guard lock(cacheMutex_);
+    auto it = cache_.find(sql);
+    if (it == cache_.end() || it->second.empty()) return nullptr;
+    sqlite3_stmt* stmt = it->second.back();
+    it->second.pop_back();
+    --cached_;
+    return stmt;
+}
+
+void SqliteDb::giveBack(std::string sql, sqlite3_stmt* stmt) {
+    // Bounded, in case some caller builds its SQL with values in the text.
+    constexpr size_t kMaxCached = 512;
+    std::lock_guard lock(cacheMutex_);
+    if (cached_ >= kMaxCached) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    cache_[std::move(sql)].push_back(stmt);
+    ++cached_;
+}
 
 void SqliteDb::exec(std::string_view sql) {
     std::string s(sql);

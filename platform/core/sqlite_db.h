@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
+
+class SqliteDb;
 
 class SqliteStmt {
   public:
@@ -39,10 +44,15 @@ class SqliteStmt {
     bool isNull(int col) const;
 
   private:
+    friend class SqliteDb;
+    // A statement of the database's cache; it goes back there, reset, when destroyed.
+    SqliteStmt(SqliteDb& owner, std::string_view sql);
     void check(int rc) const;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     const std::string& dbName_;
+    SqliteDb* cache_ = nullptr;
+    std::string sql_;  // the cache's key
 };
 
 class SqliteDb {
@@ -55,7 +65,10 @@ class SqliteDb {
     SqliteDb& operator=(const SqliteDb&) = delete;
 
     void exec(std::string_view sql);
-    SqliteStmt prepare(std::string_view sql) { return SqliteStmt(db_, sql, name_); }
+    // A statement compiled once per text and kept: a later prepare of the same text reuses it
+    // (a fresh one while the first is still in use), so the many small look-ups of the stores
+    // do not parse their SQL again every time.
+    SqliteStmt prepare(std::string_view sql) { return SqliteStmt(*this, sql); }
     int64_t lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
     int changes() const { return sqlite3_changes(db_); }
 
@@ -67,9 +80,22 @@ class SqliteDb {
     sqlite3* handle() const { return db_; }
 
   private:
+    friend class SqliteStmt;
+    struct SqlHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    sqlite3_stmt* takeCached(std::string_view sql);
+    void giveBack(std::string sql, sqlite3_stmt* stmt);
+
     sqlite3* db_ = nullptr;
     std::string name_;
     int txDepth_ = 0;
+    // Compiled statements not in use, by their SQL text. The connection is opened for use from
+    // several threads (SQLITE_OPEN_FULLMUTEX), so the cache has a lock of its own.
+    std::mutex cacheMutex_;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, SqlHash, std::equal_to<>> cache_;
+    size_t cached_ = 0;
 };
 
 }  // namespace platform
