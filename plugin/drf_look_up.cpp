@@ -13,6 +13,7 @@
 #include "platform/netdb/app_device.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
+#include "plugin/opened_catalog.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 #include "text/texts.h"
@@ -25,42 +26,25 @@ constexpr int kScopes[] = {6, 5, 4, 3};
 constexpr int kKindProfiles = 4;
 constexpr int kNoOption = 0;
 
-// The catalogue of one look-up: opened read-only, closed once.
-struct LookUpCatalog {
-    catalog::ResourceCatalog catalog;
-    int32_t handle = 0;
-    bool open = false;
-
-    bool openFolder(const std::string& folder) {
-        int32_t status = 0;
-        catalog.open(folder, catalog::kModeReadOnly, handle, status);
-        open = status == catalog::status::kOk;
-        return open;
-    }
-    // Closes it; a failure to close is shown.
-    void close() {
-        if (!open) return;
-        open = false;
-        int32_t status = 0;
-        catalog.close(handle, status);
-        if (status != catalog::status::kOk)
-            ui::msgBox("Error closing the catalog", ui::vbCritical | ui::vbOKOnly);
-    }
-};
+// Closes the look-up's catalogue; a failure to close is shown.
+void closeCatalog(OpenedCatalog& cat) {
+    if (cat.close() != catalog::status::kOk)
+        ui::msgBox("Error closing the catalog", ui::vbCritical | ui::vbOKOnly);
+}
 
 }  // namespace
 
 bool DrfLookUp() {
     editor::setProgressStatus(text::MainTexts[text::main::kDrfLookUp]);
     const auto device = state().session.CurrentDevice;
-    LookUpCatalog cat;
+    OpenedCatalog cat;
     catalog::ProfileReader reader;
     catalog::ResourceFileSet fileSet;
     ui::Recovery rec({.title = "fMain in DrfLookUp(fMain)",
                       .text = [](const platform::Error& e) { return e.description + "DRFLOOKUP"; },
                       .icon = ui::vbCritical});
     rec.onAbort([&](const platform::Error&) {
-        cat.close();
+        closeCatalog(cat);
         editor::unloadStartupWindows();
     });
     bool opened = true;
@@ -75,7 +59,8 @@ bool DrfLookUp() {
         });
         std::string platformPath;
         rec.step([&] { platformPath = ReadPlatformPath(); });
-        if (!cat.openFolder(platformPath + "\\Types")) {
+        if (cat.openFolder(platformPath + "\\Types", catalog::kModeReadOnly) !=
+            catalog::status::kOk) {
             // Ends like Abort, without a box.
             opened = false;
             editor::unloadStartupWindows();
@@ -120,7 +105,7 @@ bool DrfLookUp() {
                 if (found) break;
             }
         }
-        cat.close();
+        closeCatalog(cat);
     });
     return completed && opened;
 }

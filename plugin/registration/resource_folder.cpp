@@ -1,6 +1,7 @@
 #include "plugin/registration/resource_folder.h"
 
 #include <cstdint>
+#include <string>
 
 #include "model/environment.h"
 #include "platform/catalog/resource_catalog.h"
@@ -8,6 +9,7 @@
 #include "platform/core/error.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
+#include "plugin/opened_catalog.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/c_registry.h"
 #include "plugin/registration/registration_text_ids.h"
@@ -21,35 +23,14 @@ namespace status = catalog::status;
 constexpr int kFindKinds = 3;
 constexpr int kFindOption = 0;
 
-// One catalogue opened by a routine: closed again when the routine ends without closing it.
-struct OpenedCatalog {
-    catalog::ResourceCatalog catalog;
-    int32_t handle = 0;
-    bool open = false;
-
-    int32_t openFolder(const std::string& folder, int mode) {
-        int32_t status = 0;
-        catalog.open(folder, mode, handle, status);
-        open = status == status::kOk;
-        return status;
-    }
-    int32_t find(const ResourceFolder& record) {
-        std::string fileSet;
-        int32_t revision = 0, scope = 0, status = 0;
-        catalog.find(handle, record.programIdTemplate, record.scope, kFindKinds, kFindOption,
+// Looks for the resource files of the folder record in an opened catalogue; returns the status.
+int32_t findResources(OpenedCatalog& cat, const ResourceFolder& record) {
+    std::string fileSet;
+    int32_t revision = 0, scope = 0, status = 0;
+    cat.catalog.find(cat.handle, record.programIdTemplate, record.scope, kFindKinds, kFindOption,
                      fileSet, revision, scope, status);
-        return status;
-    }
-    int32_t close() {
-        int32_t status = 0;
-        catalog.close(handle, status);
-        open = false;
-        return status;
-    }
-    ~OpenedCatalog() {
-        if (open) close();
-    }
-};
+    return status;
+}
 
 // A status the routine cannot go on with.
 struct CatalogFailed {};
@@ -85,11 +66,13 @@ bool RegisterResourceFolder() {
                 if (platformPath.empty()) throw platform::Error(platform::errc::kState, "", "");
             });
             if (platformPath.empty()) throw CatalogFailed{};
-            rec.step([&] { require(cat.openFolder(platformPath + "\\Types", 0)); });
+            rec.step([&] {
+                require(cat.openFolder(platformPath + "\\Types", catalog::kModeReadWrite));
+            });
             auto& s = state();
             rec.step([&] {
                 s.ResourceFolderRecord = BuildResourceFolderRecord();
-                const int32_t found = cat.find(s.ResourceFolderRecord);
+                const int32_t found = findResources(cat, s.ResourceFolderRecord);
                 if (found == status::kNotPresent) {
                     int32_t st = 0;
                     cat.catalog.addFolder(
@@ -126,8 +109,8 @@ bool CheckDeviceResources() {
                 platformPath = ReadPlatformPath();
                 if (platformPath.empty()) throw platform::Error(platform::errc::kState, "", "");
             });
-            require(cat.openFolder(platformPath + "\\Types", 1));
-            require(cat.find(s.ResourceFolderRecord));
+            require(cat.openFolder(platformPath + "\\Types", catalog::kModeReadOnly));
+            require(findResources(cat, s.ResourceFolderRecord));
             require(cat.close());
             found = true;
         });
@@ -143,7 +126,7 @@ void AddUserTypesToCatalogue() {
     const std::string platformPath = ReadPlatformPath();
     if (platformPath.empty()) return;
     OpenedCatalog cat;
-    if (cat.openFolder(platformPath + "\\Types", 0) != status::kOk) return;
+    if (cat.openFolder(platformPath + "\\Types", catalog::kModeReadWrite) != status::kOk) return;
     int32_t st = 0;
     cat.catalog.addFolder(cat.handle, platformPath + "\\Types\\User\\Korvane", st);
     cat.catalog.refresh(cat.handle, st);
