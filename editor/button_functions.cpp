@@ -15,6 +15,27 @@
 
 namespace editor {
 
+void showButtonCodes(fMain& form, int c) {
+    for (int b = 0; b < model::kButtonCount; ++b) {
+        const auto code = model::HexByteRead(form.txtNcielement[c].text(), b);
+        if (!code)
+            throw platform::Error(platform::errc::kInvalidValue, "mbx_editor",
+                                  "The element has no byte " + std::to_string(b));
+        auto& functionList = form.cmb_display[model::functionListIndex(c, b)];
+        functionList.clear();
+        const auto decoding = model::decodeCode(*code);
+        // Code 100 or more: no function, and the mode list stays as it is.
+        if (decoding.kind == model::ButtonDecoding::Kind::Unassigned) continue;
+        for (const auto& text : model::functionListTexts(decoding.mode)) functionList.addItem(text);
+        form.cmb_display[model::modeListIndex(c, b)].setListIndex(decoding.mode);
+        // A code beyond its mode's functions has no position in the list.
+        if (decoding.kind == model::ButtonDecoding::Kind::OutsideMode)
+            throw platform::Error(platform::errc::kInvalidValue, "mbx_editor",
+                                  "Button code " + std::to_string(*code) + " has no function");
+        functionList.setListIndex(decoding.function);
+    }
+}
+
 void ButtonFunctions::connect(fMain& form, Session& session) {
     auto& b = attachBehaviour<ButtonFunctions>(form, session);
     form.cmb_display.on(&ui::Control::onClick, [&b](int index) { b.cmb_display_Click(index); });
@@ -127,23 +148,7 @@ void ButtonFunctions::txtNcielement_Change(int index) {
     // into the element (a mode's first code, the device's code) while it is being decoded.
     platform::ScopedValue<int> decoding(decoding_, c);
     try {
-        for (int b = 0; b < model::kButtonCount; ++b) {
-            const auto code = model::HexByteRead(form_.txtNcielement[c].text(), b);
-            if (!code)
-                throw platform::Error(platform::errc::kInvalidValue, "mbx_editor",
-                                      "The element has no byte " + std::to_string(b));
-            auto& functionList = form_.cmb_display[model::functionListIndex(c, b)];
-            functionList.clear();
-            const auto decoding = model::decodeCode(*code);
-            if (decoding.kind == model::ButtonDecoding::Kind::Unassigned) continue;
-            for (const auto& text : model::functionListTexts(decoding.mode))
-                functionList.addItem(text);
-            form_.cmb_display[model::modeListIndex(c, b)].setListIndex(decoding.mode);
-            // A code beyond its mode's block has no position: the decoding stops at it.
-            functionList.setListIndex(decoding.kind == model::ButtonDecoding::Kind::OutsideMode
-                                          ? functionList.listCount()
-                                          : decoding.function);
-        }
+        showButtonCodes(form_, c);
         markElement(c, deviceElement(c));
         showApplyState(form_, session_);
     } catch (const std::exception&) {

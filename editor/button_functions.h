@@ -44,4 +44,10 @@ class ButtonFunctions {
     int decoding_ = -1;
 };
 
+// Shows the codes of the channel's element txtNcielement(c) in the mode and function lists of its
+// four buttons: the mode's functions, the mode and the function selected. A code of 100 or more
+// leaves its function list empty and its mode list as it is. Throws platform::Error at a missing
+// byte or at a code beyond its mode's functions; the buttons after it keep their lists.
+void showButtonCodes(fMain& form, int channel);
+
 }  // namespace editor

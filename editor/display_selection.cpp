@@ -1,21 +1,11 @@
 #include "editor/display_selection.h"
 
 #include "editor/behaviour.h"
+#include "model/catalogue.h"
 #include "model/display_selection.h"
 #include "model/value_text.h"
 
 namespace editor {
-namespace {
-
-constexpr int cpRow(int channel, int offset) { return 17 + 9 * channel + offset; }
-constexpr int kDeviceTypeOffset = 6;  // UCPTdeviceType, 23 + 9c
-constexpr int kNvType1Offset = 3;     // SCPTnvType of nvoMultiOut_1, 20 + 9c
-constexpr int kNvType2Offset = 4;     // SCPTnvType of nvoMultiOut_2, 21 + 9c
-constexpr int kFanStagesRow = 2;
-constexpr int kReceiveLedRow = 11;
-
-}  // namespace
-
 void DisplaySelection::connect(fMain& form, Session& session) {
     auto& b = attachBehaviour<DisplaySelection>(form, session);
     form.cmb_display.on(&ui::Control::onClick, [&b](int index) { b.cmb_display_Click(index); });
@@ -23,15 +13,15 @@ void DisplaySelection::connect(fMain& form, Session& session) {
 
 void DisplaySelection::cmb_display_Click(int index) {
     try {
-        if (index >= 72 && index < 81)
-            deviceType(index - 72);
-        else if (index >= 81 && index < 90)
-            nvType(index - 81, false);
-        else if (index >= 90 && index < 99)
-            nvType(index - 90, true);
-        else if (index == 99)
+        if (index >= kDeviceTypeList && index < kNvType1List)
+            deviceType(index - kDeviceTypeList);
+        else if (index >= kNvType1List && index < kNvType2List)
+            nvType(index - kNvType1List, false);
+        else if (index >= kNvType2List && index < kFanStageList)
+            nvType(index - kNvType2List, true);
+        else if (index == kFanStageList)
             fanStages();
-        else if (index == 100)
+        else if (index == kReceiveLedList)
             receiveLed();
     } catch (const std::exception&) {
         // The selection handling ends silently on an error; what it wrote stays.
@@ -39,15 +29,15 @@ void DisplaySelection::cmb_display_Click(int index) {
 }
 
 void DisplaySelection::deviceType(int c) {
-    const int row = cpRow(c, kDeviceTypeOffset);
-    if (auto line = model::deviceTypeLine(form_.cmb_display[72 + c].listIndex())) {
+    const int row = model::channelCpRow(c, model::kChannelDeviceType);
+    if (auto line = model::deviceTypeLine(form_.cmb_display[kDeviceTypeList + c].listIndex())) {
         form_.txtnci[row].setText(std::to_string(line->code));
         form_.frm_temp[c].setVisible(line->temperature);
         form_.frm_button[c].setVisible(line->buttons);
         // Setting a type list runs its own selection handling, which writes the type.
-        auto& type1 = form_.cmb_display[81 + c];
+        auto& type1 = form_.cmb_display[kNvType1List + c];
         type1.setListIndex(model::applyTypeChoice(line->type1, type1.listIndex()));
-        auto& type2 = form_.cmb_display[90 + c];
+        auto& type2 = form_.cmb_display[kNvType2List + c];
         type2.setListIndex(model::applyTypeChoice(line->type2, type2.listIndex()));
         form_.lblNc[200 + c].setVisible(line->type1Shown);
         type1.setVisible(line->type1Shown);
@@ -58,8 +48,9 @@ void DisplaySelection::deviceType(int c) {
 }
 
 void DisplaySelection::nvType(int c, bool second) {
-    const int row = cpRow(c, second ? kNvType2Offset : kNvType1Offset);
-    const auto& list = form_.cmb_display[(second ? 90 : 81) + c];
+    const int row =
+        model::channelCpRow(c, second ? model::kChannelNvType2 : model::kChannelNvType1);
+    const auto& list = form_.cmb_display[(second ? kNvType2List : kNvType1List) + c];
     if (auto type = model::nvType(list.listIndex() < 0 ? std::string() : list.text()))
         form_.txtnci[row].setText(std::string(type->descriptor));
     mark(row);
@@ -67,14 +58,14 @@ void DisplaySelection::nvType(int c, bool second) {
 
 void DisplaySelection::fanStages() {
     // The mark follows from the field's own change handling.
-    if (auto value = model::fanStageValue(form_.cmb_display[99].listIndex()))
-        form_.txtnci[kFanStagesRow].setText(std::string(*value));
+    if (auto value = model::fanStageValue(form_.cmb_display[kFanStageList].listIndex()))
+        form_.txtnci[model::kCpFanStagesRow].setText(std::string(*value));
 }
 
 void DisplaySelection::receiveLed() {
-    auto& field = form_.txtnci[kReceiveLedRow];
+    auto& field = form_.txtnci[model::kCpReceiveLedRow];
     std::string state = field.text();
-    if (auto bits = model::receiveLedBits(form_.cmb_display[100].listIndex())) {
+    if (auto bits = model::receiveLedBits(form_.cmb_display[kReceiveLedList].listIndex())) {
         state = model::StateBit(state, true, 0, bits->bit0);
         state = model::StateBit(state, true, 1, bits->bit1);
     }

@@ -10,6 +10,7 @@
 // Every step skips its own failures and the next step runs. The refresh never enables a control.
 
 #include <memory>
+#include <string>
 
 #include "editor/fmain.h"
 #include "editor/session.h"
@@ -35,6 +36,7 @@ class EditorRefresh {
     void sensorId(int channel);
     void deviceType(int channel);
     void offlineDevice();
+    const std::string& separator() const;
     // The opened device's network variables.
     std::shared_ptr<const netdb::NetworkVariables> variables() const;
 

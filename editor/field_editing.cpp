@@ -1,29 +1,28 @@
 #include "editor/field_editing.h"
 
 #include <exception>
-#include <utility>
 
 #include "editor/behaviour.h"
 #include "editor/change_marks.h"
 #include "editor/reset_once.h"
+#include "editor/row_controls.h"
 #include "model/composites.h"
-#include "model/display_selection.h"
 #include "model/field_rules.h"
 #include "model/key_filter.h"
 #include "model/number_text.h"
 #include "model/spinner_step.h"
-#include "model/value_text.h"
 #include "platform/core/scoped_value.h"
 
 namespace editor {
 namespace {
 
-constexpr int kLongPressRow = 6;
-constexpr int kFirstLongPressElement = 16;
-
-bool isSettingElement(int element) { return element >= 12 && element <= 15; }
-bool isRotationElement(int element) { return element >= 20 && element <= 23; }
-bool isLongPressElement(int element) { return element >= 16 && element <= 19; }
+bool isSettingElement(int element) {
+    return element >= model::kCpFirstSunblindRow && element <= model::kCpLastSunblindRow;
+}
+bool isRotationElement(int element) { return isSettingElement(element - kRotationElementOffset); }
+bool isLongPressElement(int element) {
+    return element >= kFirstLongPressElement && element < kFirstLongPressElement + 4;
+}
 
 }  // namespace
 
@@ -85,44 +84,31 @@ void FieldEditing::rowHandling(int row) {
     const int channel = (row - model::kFirstChannelCpRow) / model::kCpRowsPerChannel;
     switch (model::rowKind(row)) {
         case model::RowKind::FanStages:
-            if (auto p = model::fanStagePosition(model::numberFromText(text, separator())))
-                form_.cmb_display[99].setListIndex(*p);
+            showFanStages(form_, text, separator());
             break;
-        case model::RowKind::LongPress: {
-            const auto times = model::splitLongPress(text);
-            for (int i = 0; i < 4; ++i)
-                form_.txtNcielement[kFirstLongPressElement + i].setText(times[i]);
+        case model::RowKind::LongPress:
+            showLongPressTimes(form_, text);
             break;
-        }
         case model::RowKind::DiConfig:
             // The row carries only the mark of the button elements as a whole.
             session_.changes.markDiConfigFromElements();
             return;
-        case model::RowKind::ReceiveLed: {
-            const bool bit0 = model::StateBit(text, false, 0) == "1";
-            const bool bit1 = model::StateBit(text, false, 1) == "1";
-            if (auto p = model::receiveLedPosition(bit0, bit1))
-                form_.cmb_display[100].setListIndex(*p);
+        case model::RowKind::ReceiveLed:
+            showReceiveLed(form_, text);
             break;
-        }
         case model::RowKind::Sunblind:
-            showSunblindParts(row);
+            // The element the user is typing into keeps its text until it is left.
+            showSunblind(form_, row, text, typing_);
             break;
         case model::RowKind::NvType1:
-        case model::RowKind::NvType2: {
-            const bool second = model::rowKind(row) == model::RowKind::NvType2;
-            auto& list = form_.cmb_display[(second ? 90 : 81) + channel];
-            const auto& entries = second ? model::kNvType2Entries : model::kNvType1Entries;
-            if (auto name = model::nvTypeOfDescriptor(text, entries))
-                list.setText(std::string(*name));
+        case model::RowKind::NvType2:
+            showNvType(form_, channel, model::rowKind(row) == model::RowKind::NvType2, text);
             break;
-        }
         case model::RowKind::SensorId:
             form_.lbl_sensorID[row].setCaption(text);
             break;
         case model::RowKind::DeviceType:
-            if (auto p = model::deviceTypePosition(model::numberFromText(text, separator())))
-                form_.cmb_display[72 + channel].setListIndex(*p);
+            showDeviceType(form_, channel, text, separator());
             break;
         case model::RowKind::Plain:
             if (text.empty()) {
@@ -139,15 +125,6 @@ void FieldEditing::rowHandling(int row) {
             break;
     }
     mark(row);
-}
-
-void FieldEditing::showSunblindParts(int row) {
-    const auto parts = model::splitSunblind(form_.txtnci[row].text());
-    // The element the user is typing into keeps its text until it is left.
-    for (auto [element, part] : {std::pair{row, &parts.setting}, {row + 8, &parts.rotation}})
-        if (element != typing_) form_.txtNcielement[element].setText(*part);
-    if (int p = model::sunblindFunctionPosition(parts.function); p >= 0)
-        form_.cmb_basic_nci[row].setListIndex(p);
 }
 
 void FieldEditing::mark(int row) {
@@ -198,10 +175,10 @@ void FieldEditing::txtNcielement_Change(int index) {
 void FieldEditing::sunblindElementChanged(int element) {
     // The composite's own row handling writes its parts back into both elements.
     const bool setting = isSettingElement(element);
-    const int row = setting ? element : element - 8;
+    const int row = setting ? element : element - kRotationElementOffset;
     form_.txtnci[row].setText(model::sunblindComposite(
         form_.cmb_basic_nci[row].text(), form_.txtNcielement[row].text(),
-        form_.txtNcielement[row + 8].text(), separator(),
+        form_.txtNcielement[row + kRotationElementOffset].text(), separator(),
         setting ? model::SunblindPart::Setting : model::SunblindPart::Rotation));
 }
 
@@ -209,10 +186,10 @@ void FieldEditing::txtNcielement_LostFocus(int index) {
     try {
         if (isLongPressElement(index))
             longPressElementChanged(index, false);
-        else if (isSettingElement(index))
-            showSunblindParts(index);
-        else if (isRotationElement(index))
-            showSunblindParts(index - 8);
+        else if (isSettingElement(index) || isRotationElement(index)) {
+            const int row = isSettingElement(index) ? index : index - kRotationElementOffset;
+            showSunblind(form_, row, form_.txtnci[row].text());
+        }
     } catch (const std::exception&) {
         // The element handling ends silently.
     }
@@ -230,7 +207,7 @@ void FieldEditing::longPressElementChanged(int element, bool typing) {
     }
     std::array<std::string, 4> times;
     for (int i = 0; i < 4; ++i) times[i] = form_.txtNcielement[kFirstLongPressElement + i].text();
-    form_.txtnci[kLongPressRow].setText(model::longPressComposite(times));
+    form_.txtnci[model::kCpLongPressRow].setText(model::longPressComposite(times));
 }
 
 void FieldEditing::cmb_basic_nci_Click(int index) {
@@ -239,7 +216,7 @@ void FieldEditing::cmb_basic_nci_Click(int index) {
         if (position < 0) return;
         form_.txtnci[index].setText(std::string(model::kSunblindFunctions[position]) + " " +
                                     form_.txtNcielement[index].text() + " " +
-                                    form_.txtNcielement[index + 8].text());
+                                    form_.txtNcielement[index + kRotationElementOffset].text());
     } catch (const std::exception&) {
         // The function list ends silently.
     }

@@ -30,9 +30,6 @@ class FieldEditing {
     void rowHandling(int row);
     void sunblindElementChanged(int element);
     void longPressElementChanged(int element, bool typing);
-    // Puts the setting and rotation of a sun-blind row's text into its elements and selects its
-    // function; throws when the text has fewer than three parts.
-    void showSunblindParts(int row);
     // Marks the row and the controls that show it, comparing by the row's rule.
     void mark(int row);
     const std::string& separator() const;

@@ -30,6 +30,17 @@ inline constexpr int kNvoRows = 38;  // txtNvo(0..37), 37 is nvoLearnID
 inline constexpr int kChannels = 9;
 inline constexpr int kTabs = 2 + kChannels;
 
+// Indices of cmb_display: the lists of channel c are the first index of their kind + c.
+inline constexpr int kDeviceTypeList = 72;
+inline constexpr int kNvType1List = 81;
+inline constexpr int kNvType2List = 90;
+inline constexpr int kFanStageList = 99;
+inline constexpr int kReceiveLedList = 100;
+// Indices of txtNcielement besides the push-button elements 0 to 8: the sun-blind setting of row
+// r is element r, its rotation r + 8; the long-press times are 16 to 19.
+inline constexpr int kRotationElementOffset = 8;
+inline constexpr int kFirstLongPressElement = 16;
+
 class fMain : public ui::Form {
   public:
     fMain();

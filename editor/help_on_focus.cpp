@@ -6,6 +6,7 @@
 #include "editor/behaviour.h"
 #include "editor/main_log.h"
 #include "editor/update_view.h"
+#include "model/catalogue.h"
 #include "model/help_display.h"
 
 namespace editor {
@@ -19,19 +20,27 @@ constexpr std::string_view kNvoFocusFailed = "  txtNvo_GotFocus(fMain)";
 }  // namespace
 
 int helpRowOfDisplayList(int index) {
-    if (index >= 0 && index < 72) return 10;                      // UCPTdiConfig
-    if (index >= 72 && index < 81) return 23 + 9 * (index - 72);  // UCPTdeviceType
-    if (index >= 81 && index < 90) return 20 + 9 * (index - 81);  // type of nvoMultiOut_1
-    if (index >= 90 && index < 99) return 21 + 9 * (index - 90);  // type of nvoMultiOut_2
-    if (index == 99) return 2;                                    // UCPTfanSpdStages
-    if (index == 100) return 11;                                  // UCPTgeneralCP1
+    using model::channelCpRow;
+    if (index >= 0 && index < kDeviceTypeList) return model::kCpDiConfigRow;
+    if (index >= kDeviceTypeList && index < kNvType1List)
+        return channelCpRow(index - kDeviceTypeList, model::kChannelDeviceType);
+    if (index >= kNvType1List && index < kNvType2List)
+        return channelCpRow(index - kNvType1List, model::kChannelNvType1);
+    if (index >= kNvType2List && index < kFanStageList)
+        return channelCpRow(index - kNvType2List, model::kChannelNvType2);
+    if (index == kFanStageList) return model::kCpFanStagesRow;
+    if (index == kReceiveLedList) return model::kCpReceiveLedRow;
     return -1;
 }
 
 int helpRowOfElement(int element) {
-    if (element >= 12 && element <= 15) return element;
-    if (element >= 16 && element <= 19) return 6;
-    if (element >= 20 && element <= 23) return element - 8;
+    auto sunblindRow = [](int row) {
+        return row >= model::kCpFirstSunblindRow && row <= model::kCpLastSunblindRow;
+    };
+    if (sunblindRow(element)) return element;  // the setting
+    if (sunblindRow(element - kRotationElementOffset)) return element - kRotationElementOffset;
+    if (element >= kFirstLongPressElement && element < kFirstLongPressElement + 4)
+        return model::kCpLongPressRow;
     return -1;
 }
 

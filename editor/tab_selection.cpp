@@ -4,6 +4,7 @@
 #include "editor/main_log.h"
 #include "editor/monitor_hook.h"
 #include "editor/update_view.h"
+#include "model/catalogue.h"
 #include "model/help_display.h"
 #include "platform/core/error.h"
 #include "platform/netdb/app_device.h"
@@ -32,7 +33,8 @@ bool TabSelection::multiOutputBound(int channel) const {
     const auto variables = session_.CurrentDevice->Interface().NetworkVariables();
     bool bound = false;
     // nvoMultiOut_1, then nvoMultiOut_2 of the channel.
-    for (int row : {3 + 4 * channel, 4 + 4 * channel}) {
+    for (int row : {model::channelNvoRow(channel, model::kChannelMultiOut1),
+                    model::channelNvoRow(channel, model::kChannelMultiOut2)}) {
         const auto nv = variables.Item(session_.catalogue.NvoTable[row].NvoIndex);
         bound = bound || nv->Connections().Count() > 0;
     }

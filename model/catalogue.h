@@ -57,7 +57,21 @@ inline constexpr int16_t kCpRows = 98;
 inline constexpr int16_t kNviRows = 19;
 inline constexpr int16_t kNvoRowsWithoutLearnId = 37;
 inline constexpr int kNvoLearnIdRow = 37;
-inline constexpr int kCpDiConfigRow = 10;  // UCPTdiConfig, the button functions of all channels
+// The property rows shown through other controls than their own field.
+inline constexpr int kCpFanStagesRow = 2;    // UCPTfanSpdStages
+inline constexpr int kCpLongPressRow = 6;    // UCPTlongPressTime, four times
+inline constexpr int kCpDiConfigRow = 10;    // UCPTdiConfig, the button functions of all channels
+inline constexpr int kCpReceiveLedRow = 11;  // UCPTgeneralCP1, bits 0 and 1
+inline constexpr int kCpFirstSunblindRow = 12;  // UCPTsunblindDOWN, UP, STOP, IDLE: 12 to 15
+inline constexpr int kCpLastSunblindRow = 15;
+// Properties j of a channel (channelCpRow) shown through other controls.
+inline constexpr int kChannelNvType1 = 3;     // SCPTnvType of nvoMultiOut_1
+inline constexpr int kChannelNvType2 = 4;     // SCPTnvType of nvoMultiOut_2
+inline constexpr int kChannelSensorId = 5;    // UCPTenoceanID
+inline constexpr int kChannelDeviceType = 6;  // UCPTdeviceType
+// Outputs j of a channel (channelNvoRow): the two multi outputs.
+inline constexpr int kChannelMultiOut1 = 2;  // nvoMultiOut_1
+inline constexpr int kChannelMultiOut2 = 3;  // nvoMultiOut_2
 
 // The programs whose devices carry the extra output nvoLearnID.
 inline constexpr std::string_view kLearnIdProgramIds[] = {"9FFF3C4600860409", "9FFF3C460086040D"};

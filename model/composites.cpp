@@ -6,9 +6,7 @@
 
 namespace model {
 
-namespace {
-
-std::vector<std::string> splitAt(std::string_view text, char separator) {
+std::vector<std::string> splitParts(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (;;) {
@@ -18,6 +16,8 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
         start = at + 1;
     }
 }
+
+namespace {
 
 [[noreturn]] void tooFewParts(std::string_view text, std::size_t needed, std::string_view what) {
     throw platform::Error(platform::errc::kInvalidValue, "mbx_model",
@@ -43,7 +43,7 @@ int sunblindFunctionPosition(std::string_view name) {
 }
 
 SunblindParts splitSunblind(std::string_view text) {
-    auto parts = splitAt(text, ' ');
+    auto parts = splitParts(text, ' ');
     if (parts.size() < 3) tooFewParts(text, 3, "sun-blind setting");
     return {std::move(parts[0]), std::move(parts[1]), std::move(parts[2])};
 }
@@ -58,7 +58,7 @@ std::string sunblindComposite(std::string_view function, std::string_view settin
 }
 
 std::array<std::string, 4> splitLongPress(std::string_view text) {
-    auto parts = splitAt(text, ';');
+    auto parts = splitParts(text, ';');
     if (parts.size() < 4) tooFewParts(text, 4, "set of long-press times");
     return {std::move(parts[0]), std::move(parts[1]), std::move(parts[2]), std::move(parts[3])};
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
@@ -16,6 +17,9 @@ inline constexpr std::array<std::string_view, 7> kSunblindFunctions = {
 
 // The list position of a function name, compared exactly; -1 for no function name.
 int sunblindFunctionPosition(std::string_view name);
+
+// A text split at every `separator` (two in a row give an empty part); at least one part.
+std::vector<std::string> splitParts(std::string_view text, char separator);
 
 // A sun-blind row's text "FUNCTION SETTING ROTATION" split at every blank (two blanks in a row
 // give an empty part); parts after the third are ignored. Throws platform::Error when the text
