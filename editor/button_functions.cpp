@@ -5,12 +5,13 @@
 
 #include "editor/behaviour.h"
 #include "editor/change_marks.h"
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 #include "model/catalogue.h"
 #include "model/change_set.h"
 #include "model/value_text.h"
 #include "platform/core/error.h"
 #include "platform/core/scoped_value.h"
+#include "platform/core/steps.h"
 #include "platform/netdb/config_property.h"
 
 namespace editor {
@@ -53,7 +54,8 @@ void ButtonFunctions::cmb_display_Click(int index) {
             functionSelected(list->channel, list->button);
         else
             modeSelected(list->channel, list->button);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("cmb_display_Click (button)", e);
         // Mode and function selection end silently; what was written stays.
     }
 }
@@ -69,7 +71,8 @@ std::optional<std::string> ButtonFunctions::deviceElement(int channel) {
         const auto cp =
             session_.GetCpByTypeIndex(session_.catalogue.CpTable[model::kCpDiConfigRow].CpRef);
         if (cp) return cp->Element(channel);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("cmb_display_GotFocus (button)", e);
     }
     return std::nullopt;  // the marking steps are skipped
 }
@@ -151,7 +154,8 @@ void ButtonFunctions::txtNcielement_Change(int index) {
         showButtonCodes(form_, c);
         markElement(c, deviceElement(c));
         showApplyState(form_, session_);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("txtNcielement_Change (button)", e);
         // The element decoding ends silently; what it set stays.
     }
 }

@@ -2,7 +2,7 @@
 // The push-button functions of the channel pages: a mode list and a function list per button
 // (cmb_display(c + 18b) and (c + 18b + 9)) that write the button's code into byte b of the
 // channel's element txtNcielement(c), the decoding of an element back into the lists, and the
-// marks against the device's element of UCPTdiConfig. The code tables are model/button_functions.h.
+// marks against the device's element of UCPTdiConfig. The code tables are model/button_codes.h.
 
 #include <array>
 #include <cstdint>

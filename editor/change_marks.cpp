@@ -34,8 +34,7 @@ void ChangeMarks::connect(fMain& form, Session& session) {
 }
 
 void ChangeMarks::paint(const model::Field& field, bool marked) {
-    if (auto* control = markedControl(form_, field))
-        control->setForeColor(model::markColour(marked));
+    if (auto* control = markedControl(form_, field)) control->setForeColor(markColour(marked));
     showApplyState(form_, session_);
 }
 

@@ -8,8 +8,14 @@
 #include "editor/fmain.h"
 #include "editor/session.h"
 #include "model/change_set.h"
+#include "platform/ui/value.h"
 
 namespace editor {
+
+// The text colour of a marked (red) and an unmarked (system button text) control.
+inline constexpr ui::OleColor kMarkedColour = ui::vbRed;
+inline constexpr ui::OleColor kUnmarkedColour = ui::vbButtonText;
+constexpr ui::OleColor markColour(bool marked) { return marked ? kMarkedColour : kUnmarkedColour; }
 
 class ChangeMarks {
   public:

@@ -2,8 +2,9 @@
 
 #include "editor/behaviour.h"
 #include "model/catalogue.h"
-#include "model/display_selection.h"
+#include "model/display_tables.h"
 #include "model/value_text.h"
+#include "platform/core/steps.h"
 
 namespace editor {
 void DisplaySelection::connect(fMain& form, Session& session) {
@@ -23,7 +24,8 @@ void DisplaySelection::cmb_display_Click(int index) {
             fanStages();
         else if (index == kReceiveLedList)
             receiveLed();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("cmb_display_Click", e);
         // The selection handling ends silently on an error; what it wrote stays.
     }
 }

@@ -12,6 +12,7 @@
 #include "model/number_text.h"
 #include "model/spinner_step.h"
 #include "platform/core/scoped_value.h"
+#include "platform/core/steps.h"
 
 namespace editor {
 namespace {
@@ -56,7 +57,8 @@ void FieldEditing::txtnci_KeyPress(int index, int& keyAscii) {
                                               session_.changes.isMarked(model::txtnci(index)));
         keyAscii = outcome.keyAscii;
         if (outcome.focus == model::FocusMove::ToDeviceSelection) form_.cmdGerAuswahl.setFocus();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("txtnci_KeyPress", e);
         // The key filter ends silently; the key stays as the steps left it.
     }
 }
@@ -138,7 +140,8 @@ void FieldEditing::txtnci_LostFocus(int index) {
         auto& field = form_.txtnci[index];
         if (auto clamped = model::clampText(field.text(), *spinner, separator()))
             field.setText(*clamped);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("txtnci_LostFocus", e);
         // Clamping ends silently.
     }
 }
@@ -166,7 +169,8 @@ void FieldEditing::txtNcielement_Change(int index) {
             platform::ScopedValue<int> typingInto(typing_, typing ? index : -1);
             sunblindElementChanged(index);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("txtNcielement_Change", e);
         // The element handling ends silently; what it wrote stays.
     }
     showApplyState(form_, session_);
@@ -190,7 +194,8 @@ void FieldEditing::txtNcielement_LostFocus(int index) {
             const int row = isSettingElement(index) ? index : index - kRotationElementOffset;
             showSunblind(form_, row, form_.txtnci[row].text());
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("txtNcielement_LostFocus", e);
         // The element handling ends silently.
     }
 }
@@ -217,7 +222,8 @@ void FieldEditing::cmb_basic_nci_Click(int index) {
         form_.txtnci[index].setText(std::string(model::kSunblindFunctions[position]) + " " +
                                     form_.txtNcielement[index].text() + " " +
                                     form_.txtNcielement[index + kRotationElementOffset].text());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("cmb_basic_nci_Click", e);
         // The function list ends silently.
     }
 }

@@ -1,8 +1,8 @@
 #include "editor/fmain.h"
 
 #include "editor/apply_captions.h"
+#include "editor/change_marks.h"
 #include "editor/pages.h"
-#include "model/change_set.h"
 #include "platform/netdb/object_server.h"
 #include "text/apply_language.h"
 
@@ -12,7 +12,7 @@ fMain::fMain() : ui::Form("fMain"), wcxOS_(std::make_shared<netdb::ObjectServer>
     buildWindowFrame(*this);
     // The fields that carry change marks start unmarked, in the system button-text colour.
     auto unmarked = [](auto& array) {
-        array.forEach([](int, auto& c) { c.setForeColor(model::kUnmarkedColour); });
+        array.forEach([](int, auto& c) { c.setForeColor(kUnmarkedColour); });
     };
     unmarked(txtnci);
     unmarked(txtNvi);

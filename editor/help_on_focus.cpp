@@ -4,10 +4,10 @@
 #include <string>
 
 #include "editor/behaviour.h"
+#include "editor/help_display.h"
 #include "editor/main_log.h"
 #include "editor/update_view.h"
 #include "model/catalogue.h"
-#include "model/help_display.h"
 
 namespace editor {
 namespace {
@@ -60,23 +60,21 @@ void HelpOnFocus::connect(fMain& form, Session& session) {
 
 void HelpOnFocus::cmb_display_GotFocus(int index) {
     const int row = helpRowOfDisplayList(index);
-    if (row >= 0) show(model::kHelpCp, row, kNciFocusFailed);
+    if (row >= 0) show(kHelpCp, row, kNciFocusFailed);
 }
 
-void HelpOnFocus::cmb_basic_nci_GotFocus(int index) {
-    show(model::kHelpCp, index, kNciFocusFailed);
-}
+void HelpOnFocus::cmb_basic_nci_GotFocus(int index) { show(kHelpCp, index, kNciFocusFailed); }
 
-void HelpOnFocus::txtnci_GotFocus(int index) { show(model::kHelpCp, index, kNciFocusFailed); }
-void HelpOnFocus::UpD_nci_GotFocus(int index) { show(model::kHelpCp, index, kNciFocusFailed); }
+void HelpOnFocus::txtnci_GotFocus(int index) { show(kHelpCp, index, kNciFocusFailed); }
+void HelpOnFocus::UpD_nci_GotFocus(int index) { show(kHelpCp, index, kNciFocusFailed); }
 
 void HelpOnFocus::txtNcielement_GotFocus(int index) {
     const int row = helpRowOfElement(index);
-    if (row >= 0) show(model::kHelpCp, row, kNciFocusFailed);
+    if (row >= 0) show(kHelpCp, row, kNciFocusFailed);
 }
 
-void HelpOnFocus::txtNvi_GotFocus(int index) { show(model::kHelpNvi, index, kNviFocusFailed); }
-void HelpOnFocus::txtNvo_GotFocus(int index) { show(model::kHelpNvo, index, kNvoFocusFailed); }
+void HelpOnFocus::txtNvi_GotFocus(int index) { show(kHelpNvi, index, kNviFocusFailed); }
+void HelpOnFocus::txtNvo_GotFocus(int index) { show(kHelpNvo, index, kNvoFocusFailed); }
 
 void HelpOnFocus::show(std::string_view kind, int index, std::string_view logSuffix) {
     try {

@@ -6,7 +6,7 @@
 
 #include "editor/page_layout.h"
 #include "editor/pages.h"
-#include "model/display_selection.h"
+#include "model/display_tables.h"
 #include "text/channel_labels.h"
 
 namespace editor {

@@ -2,7 +2,7 @@
 
 #include "editor/page_layout.h"
 #include "editor/pages.h"
-#include "model/display_selection.h"
+#include "model/display_tables.h"
 
 namespace editor {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/composites.h"
-#include "model/display_selection.h"
+#include "model/display_tables.h"
 #include "model/number_text.h"
 #include "model/value_text.h"
 #include "platform/core/error.h"

@@ -12,7 +12,7 @@
 #include "model/catalogue.h"
 #include "model/change_set.h"
 #include "model/transfer_state.h"
-#include "model/update_view.h"
+#include "model/view_settings.h"
 
 namespace netdb {
 class AppDevice;

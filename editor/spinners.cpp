@@ -6,6 +6,7 @@
 
 #include "editor/behaviour.h"
 #include "model/field_rules.h"
+#include "platform/core/steps.h"
 
 namespace editor {
 namespace {
@@ -53,7 +54,8 @@ void Spinners::stepNci(int index, StepDirection direction) {
     try {
         stepField(form_.txtnci[index], model::nciSpinner(index), direction,
                   session_.view.environment.DecimalSeparator);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("UpD_nci step", e);
     }
 }
 
@@ -61,7 +63,8 @@ void Spinners::stepElement(int index, StepDirection direction) {
     try {
         stepField(form_.txtNcielement[index], model::elementSpinner(index), direction,
                   session_.view.environment.DecimalSeparator);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("UpD_basic_nci step", e);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "editor/tab_selection.h"
 
 #include "editor/behaviour.h"
+#include "editor/help_display.h"
 #include "editor/main_log.h"
 #include "editor/monitor_hook.h"
 #include "editor/update_view.h"
 #include "model/catalogue.h"
-#include "model/help_display.h"
 #include "platform/core/error.h"
 #include "platform/netdb/app_device.h"
 
@@ -20,7 +20,7 @@ void TabSelection::tabData_Click() {
     try {
         const int tab = form_.tabData.tab();
         if (tab >= 2 && multiOutputBound(tab - 2))
-            UpdateView(form_, session_, 100, false, model::kHelpTab, 0);
+            UpdateView(form_, session_, 100, false, kHelpTab, 0);
         if (form_.chkMonitor.value() == ui::vbChecked) Monitor_An(form_, session_, true);
     } catch (const std::exception& e) {
         LogError(form_, std::string(e.what()) + " tabData(fMain)");

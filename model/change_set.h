@@ -11,8 +11,8 @@
 // - companions: the friendlier controls that show a row's value (element fields, selection lists,
 //   the sensor-ID label). They are painted like their row and never count for apply/cancel.
 //
-// Every change of a mark is reported once to the observer, which paints the control with
-// markColour(marked). Setting a mark to the state it already has reports nothing.
+// Every change of a mark is reported once to the observer, which paints the control (the
+// editor's change marks). Setting a mark to the state it already has reports nothing.
 
 #include <functional>
 #include <set>
@@ -22,7 +22,6 @@
 
 #include "model/catalogue.h"
 #include "model/environment.h"
-#include "platform/ui/value.h"
 
 namespace model {
 
@@ -43,11 +42,6 @@ constexpr Field txtNcielement(int element) { return {Control::txtNcielement, ele
 constexpr Field cmb_display(int index) { return {Control::cmb_display, index}; }
 constexpr Field cmb_basic_nci(int index) { return {Control::cmb_basic_nci, index}; }
 constexpr Field lbl_sensorID(int index) { return {Control::lbl_sensorID, index}; }
-
-// The text colour of a marked (red) and an unmarked (system button text) control.
-inline constexpr ui::OleColor kMarkedColour = ui::vbRed;
-inline constexpr ui::OleColor kUnmarkedColour = ui::vbButtonText;
-constexpr ui::OleColor markColour(bool marked) { return marked ? kMarkedColour : kUnmarkedColour; }
 
 // The controls besides txtnci(row) that show the same property, in array order; empty for rows
 // edited in their own field. Clearing a row's mark clears all of them. Marking a row marks them

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/key_codes.h"
 #include "model/number_text.h"
-#include "platform/ui/value.h"
 
 namespace model {
 
@@ -18,7 +18,7 @@ bool holdsSeparator(std::string_view text, std::string_view separator) {
 
 // Whether a txtnci key group lets the key through (Backspace passes in every group).
 bool nciAccepts(KeyGroup group, int key, std::string_view separator) {
-    if (key == ui::vbKeyBack || isDigit(key)) return true;
+    if (key == kKeyBack || isDigit(key)) return true;
     if (group == KeyGroup::Digits) return false;
     if (const auto sepKey = separatorKey(separator); sepKey && key == *sepKey) return true;
     return group == KeyGroup::SignedDecimal && key == '-';
@@ -28,9 +28,9 @@ KeyOutcome nvInputKey(int key, std::string_view textBefore, std::string_view sep
                       bool marked) {
     const auto sepKey = separatorKey(separator);
     if (sepKey && key == *sepKey) return {holdsSeparator(textBefore, separator) ? 0 : key};
-    if (isDigit(key) || key == ' ' || key == '-' || key == ui::vbKeyBack) return {key};
-    if (key == ui::vbKeyReturn)
-        return marked ? KeyOutcome{key, false, FocusMove::ToApply} : KeyOutcome{ui::vbKeyTab};
+    if (isDigit(key) || key == ' ' || key == '-' || key == kKeyBack) return {key};
+    if (key == kKeyReturn)
+        return marked ? KeyOutcome{key, false, FocusMove::ToApply} : KeyOutcome{kKeyTab};
     return {};
 }
 
@@ -59,7 +59,7 @@ KeyOutcome filterKey(KeyGroup group, int keyAscii, std::string_view textBefore,
         default:
             if (nciAccepts(group, keyAscii, decimalSeparator))
                 return {keyAscii, !holdsSeparator(textBefore, decimalSeparator)};
-            if (keyAscii == ui::vbKeyReturn) return {0, false, FocusMove::ToDeviceSelection};
+            if (keyAscii == kKeyReturn) return {0, false, FocusMove::ToDeviceSelection};
             return {};
     }
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/session.h"
-#include "model/update_view.h"
+#include "model/view_settings.h"
 #include "plugin/supported_commands.h"
 
 namespace netdb {

@@ -6,7 +6,7 @@
 #include "editor/fmain.h"
 #include "editor/forms.h"
 #include "editor/update_view.h"
-#include "model/update_view.h"
+#include "model/view_settings.h"
 #include "platform/core/error.h"
 #include "platform/core/event_loop.h"
 #include "platform/core/paths.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 #include "platform/netdb/config_property.h"
 #include "tests/editor/editor_fixture.h"
 

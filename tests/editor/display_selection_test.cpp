@@ -113,19 +113,19 @@ TEST_F(DisplaySelectionTest, TypeListsWriteDescriptorsAndMarkAgainstTheDeviceVal
 
     pick(81 + c, "SNVT_setting");
     EXPECT_EQ(field(20 + 9 * c), kSetting);
-    EXPECT_EQ(colour(form->txtnci[20 + 9 * c]), model::kMarkedColour);
-    EXPECT_EQ(colour(list(81 + c)), model::kMarkedColour);
+    EXPECT_EQ(colour(form->txtnci[20 + 9 * c]), editor::kMarkedColour);
+    EXPECT_EQ(colour(list(81 + c)), editor::kMarkedColour);
     EXPECT_TRUE(form->cmdApply.enabled());
 
     pick(81 + c, "SNVT_switch");
     EXPECT_EQ(field(20 + 9 * c), kSwitch);
-    EXPECT_EQ(colour(form->txtnci[20 + 9 * c]), model::kUnmarkedColour);
-    EXPECT_EQ(colour(list(81 + c)), model::kUnmarkedColour);
+    EXPECT_EQ(colour(form->txtnci[20 + 9 * c]), editor::kUnmarkedColour);
+    EXPECT_EQ(colour(list(81 + c)), editor::kUnmarkedColour);
     EXPECT_FALSE(form->cmdApply.enabled());
 
     pick(90 + c, "SNVT_occupancy");
     EXPECT_EQ(field(21 + 9 * c), kOccupancy);
-    EXPECT_EQ(colour(list(90 + c)), model::kUnmarkedColour);
+    EXPECT_EQ(colour(list(90 + c)), editor::kUnmarkedColour);
 
     // The lists offer SNVT_lux only for nvoMultiOut_1 and SNVT_occupancy only for nvoMultiOut_2.
     EXPECT_EQ(list(81 + c).list(3), "SNVT_lux");
@@ -136,16 +136,16 @@ TEST_F(DisplaySelectionTest, ChoosingTheDevicesOwnTypeLeavesItUnmarked) {
     session().catalogue.CpTable[23].CpValue = "5";
     pick(72, 7);
     EXPECT_EQ(field(23), "5");
-    EXPECT_EQ(colour(form->txtnci[23]), model::kUnmarkedColour);
-    EXPECT_EQ(colour(list(72)), model::kUnmarkedColour);
+    EXPECT_EQ(colour(form->txtnci[23]), editor::kUnmarkedColour);
+    EXPECT_EQ(colour(list(72)), editor::kUnmarkedColour);
     pick(72, 0);
-    EXPECT_EQ(colour(form->txtnci[23]), model::kMarkedColour);
-    EXPECT_EQ(colour(list(72)), model::kMarkedColour);
+    EXPECT_EQ(colour(form->txtnci[23]), editor::kMarkedColour);
+    EXPECT_EQ(colour(list(72)), editor::kMarkedColour);
     // No selection writes nothing; the mark is still worked out.
     session().catalogue.CpTable[23].CpValue = "7";
     list(72).setListIndex(-1);
     EXPECT_EQ(field(23), "7");
-    EXPECT_EQ(colour(list(72)), model::kUnmarkedColour);
+    EXPECT_EQ(colour(list(72)), editor::kUnmarkedColour);
 }
 
 TEST_F(DisplaySelectionTest, FanStagesAndReceiveLedWriteTheirRows) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/change_marks.h"
 #include "editor/fmain.h"
 #include "model/catalogue.h"
 #include "model/change_set.h"
@@ -31,7 +32,7 @@ class EditorTest : public test_support::PlugInSession {
         session().catalogue.NviTable[row].NviValue = value;
         form->txtNvi[row].setText(value);
     }
-    bool marked(const ui::Control& c) const { return c.foreColor() == model::kMarkedColour; }
+    bool marked(const ui::Control& c) const { return c.foreColor() == editor::kMarkedColour; }
     bool applyEnabled() const { return form->cmdApply.enabled() && form->cmdCancel.enabled(); }
 
     // The page of the channel (0 to 8), of the switch settings (-1) or of the general settings.

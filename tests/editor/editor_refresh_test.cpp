@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/status_panels.h"
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 #include "model/catalogue.h"
 #include "platform/netdb/app_device.h"
 #include "platform/netdb/config_property.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,30 @@ struct Layer {
 
 // The Qt renderer is the only user of Qt; the simulator is reached only by its own folder, its
 // tests and the director's simulator commands (tools/qbx), through the service's interfaces
-// (platform/netdb) everywhere else.
+// (platform/netdb) everywhere else. Inside platform/, core is the bottom; registry, shell,
+// catalog, ui and print stand on it; automation, qt and netdb on those. The model runs without
+// a window, so it includes nothing of the toolkit.
 const std::string kSim = "platform/netdb/sim/";
+const std::string kCore = "platform/core/";
+const std::vector<std::string> kPlatformBase = {
+    kCore,          "platform/registry/", "platform/shell/", "platform/catalog/",
+    "platform/ui/", "platform/print/"};
+std::vector<std::string> platformBaseAnd(std::vector<std::string> more) {
+    more.insert(more.begin(), kPlatformBase.begin(), kPlatformBase.end());
+    return more;
+}
 const std::vector<Layer> kLayers = {
-    {"platform/", {}, {kSim}},
+    {kCore, {}, {}},
+    {"platform/registry/", {kCore}, {}},
+    {"platform/shell/", {kCore}, {}},
+    {"platform/catalog/", {kCore}, {}},
+    {"platform/ui/", {kCore}, {}},
+    {"platform/print/", {kCore}, {}},
+    {"platform/automation/", platformBaseAnd({}), {}},
+    {"platform/qt/", platformBaseAnd({}), {}},
+    {"platform/netdb/", platformBaseAnd({"platform/automation/"}), {kSim}},
     {"text/", {"platform/"}, {kSim}},
-    {"model/", {"platform/", "text/"}, {kSim}},
+    {"model/", {"platform/", "text/"}, {kSim, "platform/ui/", "platform/qt/"}},
     {"editor/", {"platform/", "text/", "model/"}, {kSim}},
     {"transfer/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
     {"features/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
@@ -35,6 +54,12 @@ const std::vector<Layer> kLayers = {
     {"devctrls/", {"platform/"}, {kSim}},
     {"tools/qbx/", {"platform/"}, {}},
 };
+
+const Layer& layerOf(const std::string& folder) {
+    for (const auto& layer : kLayers)
+        if (layer.folder == folder) return layer;
+    throw std::invalid_argument("no layer " + folder);
+}
 
 const std::regex kProjectInclude(R"(^\s*#\s*include\s*"([a-z_]+/[^"]*)\")");
 const std::regex kQtInclude(R"(^\s*#\s*include\s*<Q[A-Za-z]*[/>])");
@@ -85,19 +110,52 @@ TEST(Layering, NoFolderIncludesALayerAboveIt) {
     for (const auto& v : all) ADD_FAILURE() << v;
 }
 
+// Every folder of platform/ has its place in the order.
+TEST(Layering, EveryPlatformFolderHasALayer) {
+    const fs::path platform = fs::path(QBX_TEST_SOURCE_DIR) / "platform";
+    for (const auto& entry : fs::directory_iterator(platform)) {
+        if (!entry.is_directory()) continue;
+        const std::string folder = "platform/" + entry.path().filename().string() + "/";
+        EXPECT_NO_THROW(layerOf(folder)) << folder << " is missing from the layer table";
+    }
+}
+
 // The check itself: a file of a lower layer that includes a higher one is reported.
 TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
     const fs::path dir = fs::temp_directory_path() / ("qbx_layering_" + std::to_string(::getpid()));
-    fs::create_directories(dir / "model");
-    const fs::path file = dir / "model" / "bad.cpp";
-    std::ofstream(file) << "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n"
-                           "#include <QWidget>\n#include \"platform/netdb/sim/monitoring.h\"\n";
-    const auto found = violations(dir, file, kLayers[2]);
+    struct Case {
+        std::string folder, file, includes;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"model/",
+         "model/bad.cpp",
+         "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n#include <QWidget>\n"
+         "#include \"platform/netdb/sim/monitoring.h\"\n#include \"platform/ui/form.h\"\n",
+         {"model/bad.cpp:2: includes editor/fmain.h",
+          "model/bad.cpp:3: includes a Qt header outside platform/qt",
+          "model/bad.cpp:4: includes platform/netdb/sim/monitoring.h",
+          "model/bad.cpp:5: includes platform/ui/form.h"}},
+        {kCore,
+         "platform/core/bad.cpp",
+         "#include \"platform/core/error.h\"\n#include \"platform/ui/form.h\"\n",
+         {"platform/core/bad.cpp:2: includes platform/ui/form.h"}},
+        {"platform/ui/",
+         "platform/ui/bad.h",
+         "#include \"platform/registry/registry.h\"\n#include \"platform/netdb/network.h\"\n",
+         {"platform/ui/bad.h:1: includes platform/registry/registry.h",
+          "platform/ui/bad.h:2: includes platform/netdb/network.h"}},
+        {"platform/netdb/",
+         "platform/netdb/bad.cpp",
+         "#include \"platform/automation/dispatch.h\"\n#include \"platform/qt/renderer.h\"\n",
+         {"platform/netdb/bad.cpp:2: includes platform/qt/renderer.h"}},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / c.file;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << c.includes;
+        EXPECT_EQ(violations(dir, file, layerOf(c.folder)), c.expected) << c.file;
+    }
     fs::remove_all(dir);
-    ASSERT_EQ(found.size(), 3u);
-    EXPECT_EQ(found[0], "model/bad.cpp:2: includes editor/fmain.h");
-    EXPECT_EQ(found[1], "model/bad.cpp:3: includes a Qt header outside platform/qt");
-    EXPECT_EQ(found[2], "model/bad.cpp:4: includes platform/netdb/sim/monitoring.h");
 }
 
 }  // namespace

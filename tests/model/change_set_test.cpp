@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 #include "platform/core/error.h"
 
 namespace model {
@@ -18,14 +18,15 @@ std::string name(const Field& f) {
     return std::string(names[static_cast<int>(f.control)]) + "(" + std::to_string(f.index) + ")";
 }
 
-// A catalogue with its constants and a change set whose observer paints a colour per field.
+// A catalogue with its constants and a change set whose observer records the mark of each field it
+// paints.
 class ChangeSetTest : public ::testing::Test {
   protected:
     ChangeSetTest() {
         fillCatalogueConstants(catalogue, "9FFF3C4600860408");
         environment.DecimalSeparator = ",";
         changes.setObserver([this](const Field& f, bool marked) {
-            colour[f] = markColour(marked);
+            painted[f] = marked;
             ++paints;
         });
     }
@@ -33,15 +34,15 @@ class ChangeSetTest : public ::testing::Test {
     // The fields painted red, by name.
     std::vector<std::string> red() const {
         std::vector<std::string> names;
-        for (const auto& [f, c] : colour)
-            if (c == kMarkedColour) names.push_back(name(f));
+        for (const auto& [f, marked] : painted)
+            if (marked) names.push_back(name(f));
         return names;
     }
 
     Catalogue catalogue;
     Environment environment;
     ChangeSet changes{catalogue, environment};
-    std::map<Field, ui::OleColor> colour;
+    std::map<Field, bool> painted;
     int paints = 0;
 };
 
@@ -118,8 +119,8 @@ TEST_F(ChangeSetTest, ARowIsPaintedTogetherWithTheControlsThatShowIt) {
         EXPECT_EQ(red(), t.red);
         changes.check(txtnci(t.row), "1");
         EXPECT_EQ(red(), std::vector<std::string>{});
-        EXPECT_EQ(colour.size(), t.red.size());  // nothing else was painted
-        colour.clear();
+        EXPECT_EQ(painted.size(), t.red.size());  // nothing else was painted
+        painted.clear();
     }
 }
 

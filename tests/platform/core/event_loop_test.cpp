@@ -1,11 +1,16 @@
 #include "platform/core/event_loop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/core/steps.h"
 
 using platform::EventLoop;
@@ -86,15 +91,32 @@ TEST(EventLoop, RealClockTimerFires) {
     EXPECT_TRUE(fired);
 }
 
-TEST(IgnoreStepByStep, FailingStepsAreSkippedAndCounted) {
+// A skipped step is counted, the next one runs, and the failure is kept in the debug log with
+// where it happened: skipping is silent for the user, not for a developer.
+TEST(IgnoreStepByStep, FailingStepsAreSkippedCountedAndKeptInTheDebugLog) {
+    const std::string logPath = std::filesystem::temp_directory_path() /
+                                ("qbx_steps_" + std::to_string(::getpid()) + ".log");
+    platform::setLogFile(logPath.c_str());
     std::vector<int> ran;
-    int failed = platform::ignoreStepByStep({
-        [&] { ran.push_back(1); },
-        [&] { throw platform::Error(1, "t", "boom"); },
-        [&] { ran.push_back(3); },
-    });
-    EXPECT_EQ(failed, 1);
+    int failed = platform::ignoreStepByStep(
+        {
+            [&] { ran.push_back(1); },
+            [&] { throw platform::Error(1005, "netdb", "device does not answer"); },
+            [&] { ran.push_back(3); },
+            [&] { throw std::runtime_error("plain failure"); },
+        },
+        "EndPlugIn");
+    platform::setLogFile(nullptr);
+    EXPECT_EQ(failed, 2);
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+
+    std::ifstream in(logPath);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(20));  // no stamp
+    std::filesystem::remove(logPath);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[skipped] debug: EndPlugIn skipped: device does not answer (1005, netdb)",
+                         "[skipped] debug: EndPlugIn skipped: plain failure"}));
 }
 
 TEST(EventLoop, IdleHandlersTellAWaitingLoopFromADoEventsPass) {

@@ -1,4 +1,4 @@
-#include "model/help_display.h"
+#include "editor/help_display.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "text/help_texts.h"
 #include "text/texts.h"
 
-namespace model {
+namespace editor {
 
 namespace {
 
@@ -83,4 +83,4 @@ void showHelp(ui::RichTextBox& box, std::string_view kind, int index) {
     });
 }
 
-}  // namespace model
+}  // namespace editor

@@ -1,4 +1,4 @@
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 
 #include <gtest/gtest.h>
 

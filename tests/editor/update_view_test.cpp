@@ -1,6 +1,6 @@
 // The view update: environment from the registry of a temporary platform home, program table,
 // documentation files, the refresh hook and the help display.
-#include "model/update_view.h"
+#include "editor/update_view.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/help_display.h"
+#include "editor/help_display.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text_box.h"
@@ -17,9 +17,12 @@
 #include "text/help_texts.h"
 #include "text/texts.h"
 
-namespace model {
+namespace editor {
 namespace {
 
+using model::kDecimalValue;
+using model::kInternationalKey;
+using model::ViewSettings;
 using netdb::testing::TestHome;
 using platform::Hive;
 
@@ -185,4 +188,4 @@ TEST_F(UpdateViewTest, HelpOutsideTheTableOrOfUnknownKindKeepsTheText) {
 }
 
 }  // namespace
-}  // namespace model
+}  // namespace editor

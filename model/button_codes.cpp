@@ -1,4 +1,4 @@
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 
 #include "model/catalogue.h"
 #include "model/value_text.h"

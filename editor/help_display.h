@@ -8,7 +8,7 @@ namespace ui {
 class RichTextBox;
 }
 
-namespace model {
+namespace editor {
 
 // Help kinds: a property row, an input or output NV row, a tab number.
 inline constexpr std::string_view kHelpCp = "Nci";
@@ -27,4 +27,4 @@ inline constexpr int kHelpCaret = 130;
 // skipped when it fails.
 void showHelp(ui::RichTextBox& box, std::string_view kind, int index);
 
-}  // namespace model
+}  // namespace editor

@@ -1,4 +1,4 @@
-#include "model/display_selection.h"
+#include "model/display_tables.h"
 
 #include <string>
 
