@@ -34,9 +34,8 @@ void closeCatalog(OpenedCatalog& cat) {
 
 }  // namespace
 
-bool DrfLookUp() {
+bool DrfLookUp(const std::shared_ptr<netdb::AppDevice>& device) {
     editor::setProgressStatus(text::MainTexts[text::main::kDrfLookUp]);
-    const auto device = state().session.CurrentDevice;
     OpenedCatalog cat;
     catalog::ProfileReader reader;
     catalog::ResourceFileSet fileSet;
