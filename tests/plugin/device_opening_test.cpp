@@ -20,7 +20,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
-#include "plugin/init_device.h"
+#include "plugin/opening/init_device.h"
 #include "plugin/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/plugin_session.h"

@@ -1,4 +1,4 @@
-#include "plugin/device_command.h"
+#include "plugin/opening/device_command.h"
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
@@ -6,8 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/netdb/app_device.h"
 #include "platform/ui/services.h"
-#include "plugin/drf_look_up.h"
-#include "plugin/init_device.h"
+#include "plugin/opening/drf_look_up.h"
+#include "plugin/opening/init_device.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 #include "text/texts.h"
