@@ -11,8 +11,8 @@
 #include "platform/core/paths.h"
 #include "platform/ui/ui_requests.h"
 #include "plugin/automation_object.h"
-#include "plugin/end_plugin.h"
 #include "plugin/plugin_state.h"
+#include "plugin/shutdown/end_plugin.h"
 
 namespace plugin {
 namespace {

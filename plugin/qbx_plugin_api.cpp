@@ -4,8 +4,8 @@
 #include "editor/forms.h"
 #include "platform/netdb/object_server.h"
 #include "plugin/api_errors.h"
-#include "plugin/end_plugin.h"
 #include "plugin/plugin_state.h"
+#include "plugin/shutdown/end_plugin.h"
 
 namespace plugin {
 

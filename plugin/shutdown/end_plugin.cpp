@@ -1,4 +1,4 @@
-#include "plugin/end_plugin.h"
+#include "plugin/shutdown/end_plugin.h"
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
