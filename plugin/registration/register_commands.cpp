@@ -16,14 +16,14 @@
 #include "platform/ui/recovery.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
-#include "plugin/api_errors.h"
+#include "plugin/api/api_errors.h"
+#include "plugin/api/vocabulary.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/plugin_key.h"
 #include "plugin/registration/registration_steps.h"
 #include "plugin/registration/registration_text_ids.h"
 #include "plugin/registration/resource_folder.h"
 #include "plugin/registration/template_commands.h"
-#include "plugin/vocabulary.h"
 
 namespace plugin {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/event_loop.h"
 #include "platform/netdb/netdb.h"
 #include "platform/ui/input.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/shutdown/end_plugin.h"
 #include "tests/plugin/plugin_fixture.h"
 

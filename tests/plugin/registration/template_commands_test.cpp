@@ -12,7 +12,7 @@
 #include "platform/catalog/resource_catalog.h"
 #include "platform/core/paths.h"
 #include "platform/ui/headless.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/plugin/registration/registration_fixture.h"
 
