@@ -90,14 +90,15 @@ TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
     const fs::path dir = fs::temp_directory_path() / ("qbx_layering_" + std::to_string(::getpid()));
     fs::create_directories(dir / "model");
     const fs::path file = dir / "model" / "bad.cpp";
-    std::ofstream(file) << "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n"
-                           "#include <QWidget>\n#include \"platform/netdb/sim/monitoring.h\"\n";
+    std::ofstream(file)
+        << "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n"
+           "#include <QWidget>\n#include \"platform/netdb/sim/polling_monitor.h\"\n";
     const auto found = violations(dir, file, kLayers[2]);
     fs::remove_all(dir);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], "model/bad.cpp:2: includes editor/fmain.h");
     EXPECT_EQ(found[1], "model/bad.cpp:3: includes a Qt header outside platform/qt");
-    EXPECT_EQ(found[2], "model/bad.cpp:4: includes platform/netdb/sim/monitoring.h");
+    EXPECT_EQ(found[2], "model/bad.cpp:4: includes platform/netdb/sim/polling_monitor.h");
 }
 
 }  // namespace
