@@ -23,8 +23,8 @@
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/ui/headless.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/plugin_state.h"
-#include "plugin/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "devctrls/c_registry.h"
 #include "devctrls/log_file.h"
+#include "devctrls/registry_reader.h"
 #include "platform/core/codepage.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"

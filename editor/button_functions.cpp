@@ -84,6 +84,11 @@ void ButtonFunctions::markElement(int channel, const std::optional<std::string>&
     session_.changes.markDiConfigFromElements();
 }
 
+void ButtonFunctions::markListsLikeElement(int channel) {
+    const bool marked = session_.changes.isMarked(model::txtNcielement(channel));
+    for (int b = 0; b < model::kButtonCount; ++b) markLists(channel, b, marked);
+}
+
 void ButtonFunctions::markLists(int channel, int button, bool marked) {
     session_.changes.setMark(model::cmb_display(model::modeListIndex(channel, button)), marked);
     session_.changes.setMark(model::cmb_display(model::functionListIndex(channel, button)), marked);
@@ -153,6 +158,8 @@ void ButtonFunctions::txtNcielement_Change(int index) {
     try {
         showButtonCodes(form_, c);
         markElement(c, deviceElement(c));
+        // The selections made while decoding did not mark; the lists take the element's mark.
+        markListsLikeElement(c);
         showApplyState(form_, session_);
     } catch (const std::exception& e) {
         platform::logSkipped("txtNcielement_Change (button)", e);

@@ -33,6 +33,8 @@ class ButtonFunctions {
     std::optional<std::string> deviceElement(int channel);
     // Marks the element against the device's, and txtnci(10) from all elements.
     void markElement(int channel, const std::optional<std::string>& device);
+    // Every button's mode and function list gets the mark of the channel's element.
+    void markListsLikeElement(int channel);
     void markLists(int channel, int button, bool marked);
 
     fMain& form_;

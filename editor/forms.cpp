@@ -1,5 +1,8 @@
 #include "editor/forms.h"
 
+#include <utility>
+#include <vector>
+
 #include "editor/behaviour.h"
 #include "editor/fmain.h"
 #include "editor/fprogress.h"
@@ -22,6 +25,8 @@ struct Instances {
     ui::FormInstance<fProgress> progress;
     ui::FormInstance<fMain> main;
     Session* session = nullptr;
+    // The declared dependent windows of the main window, in the order they were declared.
+    std::vector<std::pair<std::string, std::function<void()>>> dependents;
 };
 
 Instances& instances() {
@@ -50,6 +55,23 @@ void unloadStartupWindows() {
     unloadSplashForm();
 }
 
+void addDependentWindow(const std::string& name, std::function<void()> unloadIfLoaded) {
+    auto& dependents = instances().dependents;
+    for (auto& [known, unload] : dependents)
+        if (known == name) {
+            unload = std::move(unloadIfLoaded);
+            return;
+        }
+    dependents.emplace_back(name, std::move(unloadIfLoaded));
+}
+
+void unloadDependentWindows() {
+    unloadStartupWindows();
+    // A copy: unloading a window may declare or replace others.
+    const auto dependents = instances().dependents;
+    for (const auto& entry : dependents) entry.second();
+}
+
 void setProgressStatus(const std::string& text) { progressForm().lblStatus.setCaption(text); }
 
 void resetForms() {
@@ -57,6 +79,7 @@ void resetForms() {
     i.main.reset();
     i.progress.reset();
     i.splash.reset();
+    i.dependents.clear();
 }
 
 }  // namespace editor

@@ -47,8 +47,8 @@ void MainFormLifecycle::Form_Resize() {
 }
 
 void MainFormLifecycle::Form_Unload(int&) {
-    // The other windows of the plug-in go with the main window.
-    unloadStartupWindows();
+    // The windows that depend on the main window go with it; others stay with their owners.
+    unloadDependentWindows();
 }
 
 }  // namespace editor

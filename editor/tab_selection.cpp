@@ -16,28 +16,43 @@ void TabSelection::connect(fMain& form, Session& session) {
     form.tabData.onClick = [&b] { b.tabData_Click(); };
 }
 
+namespace {
+void logFailure(fMain& form, const std::exception& e) {
+    LogError(form, std::string(e.what()) + " tabData(fMain)");
+}
+}  // namespace
+
 void TabSelection::tabData_Click() {
     try {
         const int tab = form_.tabData.tab();
-        if (tab >= 2 && multiOutputBound(tab - 2))
-            UpdateView(form_, session_, 100, false, kHelpTab, 0);
+        if (tab >= 2) {
+            const auto bound = multiOutputBound(tab - 2);
+            if (!bound) return;  // a failed query was logged
+            if (*bound) UpdateView(form_, session_, 100, false, kHelpTab, 0);
+        }
         if (form_.chkMonitor.value() == ui::vbChecked) Monitor_An(form_, session_, true);
     } catch (const std::exception& e) {
-        LogError(form_, std::string(e.what()) + " tabData(fMain)");
+        logFailure(form_, e);
     }
 }
 
-bool TabSelection::multiOutputBound(int channel) const {
+std::optional<bool> TabSelection::multiOutputBound(int channel) {
     if (!session_.CurrentDevice)
         throw platform::Error(platform::errc::kState, "mbx_editor", "No device is open");
     const auto variables = session_.CurrentDevice->Interface().NetworkVariables();
-    bool bound = false;
-    // nvoMultiOut_1, then nvoMultiOut_2 of the channel.
+    bool bound = false, failed = false;
+    // nvoMultiOut_1, then nvoMultiOut_2 of the channel: both are asked, each failure is logged.
     for (int row : {model::channelNvoRow(channel, model::kChannelMultiOut1),
                     model::channelNvoRow(channel, model::kChannelMultiOut2)}) {
-        const auto nv = variables.Item(session_.catalogue.NvoTable[row].NvoIndex);
-        bound = bound || nv->Connections().Count() > 0;
+        try {
+            const auto nv = variables.Item(session_.catalogue.NvoTable[row].NvoIndex);
+            if (nv->Connections().Count() > 0) bound = true;
+        } catch (const std::exception& e) {
+            logFailure(form_, e);
+            failed = true;
+        }
     }
+    if (failed) return std::nullopt;
     return bound;
 }
 

@@ -3,6 +3,8 @@
 // type cannot be changed while one of the channel's multi-output variables is bound; with
 // monitoring ticked, monitoring restarts for the new page.
 
+#include <optional>
+
 #include "editor/fmain.h"
 #include "editor/session.h"
 
@@ -18,7 +20,9 @@ class TabSelection {
     void tabData_Click();
 
   private:
-    bool multiOutputBound(int channel) const;
+    // Whether either multi output of the channel is bound; both are asked. Null when a query
+    // failed (each failure is logged).
+    std::optional<bool> multiOutputBound(int channel);
     fMain& form_;
     Session& session_;
 };

@@ -1,5 +1,6 @@
 #include "features/connect.h"
 
+#include "editor/forms.h"
 #include "features/help/fabout.h"
 #include "features/help/help_menu.h"
 
@@ -7,11 +8,8 @@ namespace features {
 
 void connect(editor::fMain& form, editor::Session& session) {
     HelpMenu::connect(form, session);
-    // The windows of the features go with the main window (the opening loads the About window).
-    form.onUnload = [previous = form.onUnload](int& cancel) {
-        if (previous) previous(cancel);
-        if (!cancel) unloadAboutForm();
-    };
+    // The About window (loaded by the opening) goes with the main window.
+    editor::addDependentWindow("fAbout", unloadAboutForm);
 }
 
 }  // namespace features

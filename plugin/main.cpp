@@ -6,8 +6,8 @@
 
 #include "platform/automation/class_registry.h"
 #include "platform/ui/ui_requests.h"
-#include "plugin/automation_object.h"
-#include "plugin/automation_server.h"
+#include "plugin/api/automation_object.h"
+#include "plugin/api/automation_server.h"
 #include "plugin/registration/plain_program.h"
 #ifdef QBX_HAVE_QT
 #include "platform/qt/qt_renderer.h"

@@ -4,7 +4,7 @@
 #include "editor/forms.h"
 #include "features/connect.h"
 #include "platform/netdb/object_server.h"
-#include "plugin/main_window_exit.h"
+#include "plugin/shutdown/main_window_exit.h"
 
 namespace plugin {
 

@@ -1,9 +1,9 @@
 #include "plugin/registration/fregister_plugin.h"
 
 #include "platform/core/event_loop.h"
-#include "plugin/end_plugin.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/registration.h"
+#include "plugin/shutdown/end_plugin.h"
 
 namespace plugin {
 

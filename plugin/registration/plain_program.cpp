@@ -9,10 +9,10 @@
 #include "platform/core/log.h"
 #include "platform/core/termination_signals.h"
 #include "platform/ui/headless.h"
-#include "plugin/end_plugin.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/command_line.h"
 #include "plugin/registration/fregister_plugin.h"
+#include "plugin/shutdown/end_plugin.h"
 
 namespace plugin {
 namespace {

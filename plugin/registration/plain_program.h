@@ -2,7 +2,7 @@
 // The program started as a plain program: its command line registers or deregisters the
 // plug-in, anything else opens the registration window until it is closed.
 
-#include "plugin/automation_server.h"
+#include "plugin/api/automation_server.h"
 
 namespace plugin {
 

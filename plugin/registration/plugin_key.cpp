@@ -1,6 +1,6 @@
 #include "plugin/registration/plugin_key.h"
 
-#include "plugin/object_path.h"
+#include "plugin/api/object_path.h"
 
 namespace plugin {
 

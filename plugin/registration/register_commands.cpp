@@ -9,20 +9,21 @@
 #include "model/view_settings.h"
 #include "platform/core/error.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/netdb/network.h"
 #include "platform/netdb/object_server.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
-#include "plugin/api_errors.h"
+#include "plugin/api/api_errors.h"
+#include "plugin/api/vocabulary.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/plugin_key.h"
 #include "plugin/registration/registration_steps.h"
 #include "plugin/registration/registration_text_ids.h"
 #include "plugin/registration/resource_folder.h"
 #include "plugin/registration/template_commands.h"
-#include "plugin/vocabulary.h"
 
 namespace plugin {
 namespace {
@@ -41,15 +42,26 @@ struct RunFailed {
 };
 
 // A new template of the variant filled from its XIF file, in one transaction: a file that is
-// missing or does not parse leaves no template behind.
-void createTemplate(netdb::DeviceTemplates& templates, netdb::System& system,
+// missing or does not parse leaves no template behind. False when it failed: the user is told
+// which file and why (the reason names the file), and the other variants go on.
+bool createTemplate(netdb::DeviceTemplates& templates, netdb::System& system,
                     const std::string& importFolder, int variant) {
     const auto& v = state().view.variants;
     const std::string xif = platform::toNativePath(importFolder + v.VariantXifPaths[variant]);
-    system.store()->db().transaction([&] {
-        auto made = templates.Add(UniqueTemplateName(v.VariantProgramNames[variant], templates), 1);
-        made->Import(xif);
-    });
+    try {
+        system.store()->db().transaction([&] {
+            auto made =
+                templates.Add(UniqueTemplateName(v.VariantProgramNames[variant], templates), 1);
+            made->Import(xif);
+        });
+        return true;
+    } catch (const std::exception& e) {
+        const std::string reason = ui::asError(e).description;
+        platform::logLine("registration", "template of " + xif + ": " + reason);
+        ui::msgBox(regText(text::reg::kNoXifOrTemplate) + "\r\n" + reason,
+                   ui::vbExclamation | ui::vbOKOnly, kAppTitle);
+        return false;
+    }
 }
 
 // Phase 1: the program IDs whose template exists or was created.
@@ -72,8 +84,8 @@ std::vector<std::string> templatePrograms(netdb::DeviceTemplates& templates, net
                         remoteMissing = true;
                         return;
                     }
-                    createTemplate(templates, system, importFolder, p.variant);
-                    working.push_back(p.programId);
+                    if (createTemplate(templates, system, importFolder, p.variant))
+                        working.push_back(p.programId);
                 }
             });
             if (remoteMissing) {

@@ -9,9 +9,9 @@
 #include "platform/core/error.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
-#include "plugin/opened_catalog.h"
+#include "plugin/opening/opened_catalog.h"
 #include "plugin/plugin_state.h"
-#include "plugin/registration/c_registry.h"
+#include "plugin/registration/plugin_registry.h"
 #include "plugin/registration/registration_text_ids.h"
 
 namespace plugin {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "devctrls/c_registry.h"
 #include "devctrls/log_file.h"
+#include "devctrls/registry_reader.h"
 #include "fixture.h"
 #include "platform/automation/script_runner.h"
 #include "platform/core/error.h"

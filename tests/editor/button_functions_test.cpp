@@ -107,5 +107,29 @@ TEST_F(ButtonFunctionsTest, ChoosingAModeAndAFunctionWritesTheCodeAndMarks) {
     EXPECT_FALSE(applyEnabled());
 }
 
+TEST_F(ButtonFunctionsTest, AnElementSetByTheProgramGivesItsMarkToEveryButtonsLists) {
+    showChannel(0);
+    deviceElement(0, "1,3,0,0");
+    ui::focus(modes(0, 0));
+    ui::selectItem(modes(0, 0), 2);
+    ASSERT_TRUE(marked(modes(0, 0)));
+
+    // Cancel or the refresh after opening: the device's element again, nothing stays red.
+    form->txtNcielement[0].setText("1,3,0,0");
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_FALSE(marked(modes(0, b))) << b;
+        EXPECT_FALSE(marked(functions(0, b))) << b;
+    }
+    EXPECT_FALSE(marked(form->txtNcielement[0]));
+
+    // A loaded file: an element other than the device's marks the lists with it.
+    form->txtNcielement[0].setText("1,3,4a,0");
+    EXPECT_TRUE(marked(form->txtNcielement[0]));
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_TRUE(marked(modes(0, b))) << b;
+        EXPECT_TRUE(marked(functions(0, b))) << b;
+    }
+}
+
 }  // namespace
 }  // namespace editor

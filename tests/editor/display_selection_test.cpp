@@ -5,6 +5,7 @@
 #include "editor/display_selection.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "editor/monitor_hook.h"
 #include "model/catalogue.h"
@@ -233,6 +234,62 @@ TEST_F(DisplaySelectionTest, AFailingConnectionQueryIsLoggedAndEndsTheTabSelecti
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "No device is open tabData(fMain)");
     EXPECT_TRUE(monitorCalls.empty());
+}
+
+// Fails the n-th connection query of the device's database from now on (counted from 1), as
+// SQLite fails a statement that is interrupted: a real failure of the real database.
+class FailingConnectionQuery {
+  public:
+    FailingConnectionQuery(sqlite3* db, int n) : db_(db), failAt_(n) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &FailingConnectionQuery::traced, this);
+        sqlite3_progress_handler(db_, 1, &FailingConnectionQuery::progress, this);
+    }
+    ~FailingConnectionQuery() {
+        sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    }
+    int queries() const { return queries_; }
+
+  private:
+    static int traced(unsigned, void* self, void* stmt, void*) {
+        auto& f = *static_cast<FailingConnectionQuery*>(self);
+        const std::string sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+        f.failing_ = sql.starts_with("SELECT id FROM connection") && ++f.queries_ == f.failAt_;
+        return 0;
+    }
+    static int progress(void* self) { return static_cast<FailingConnectionQuery*>(self)->failing_; }
+
+    sqlite3* db_;
+    int failAt_;
+    int queries_ = 0;
+    bool failing_ = false;
+};
+
+TEST_F(DisplaySelectionTest, TabSelectionAsksBothMultiOutputsAndLogsAFailureOfEither) {
+    const auto& nvo = session().catalogue.NvoTable;
+    auto variables = session().CurrentDevice->Interface().NetworkVariables();
+    // nvoMultiOut_1 of channel 1 bound: its second output is asked all the same.
+    variables.Item(nvo[model::channelNvoRow(1, model::kChannelMultiOut1)].NvoIndex)->Connect();
+    std::vector<bool> monitorCalls;
+    setMonitorAn([&](fMain&, Session&, bool on) { monitorCalls.push_back(on); });
+    form->chkMonitor.setValue(ui::vbChecked);
+    for (int failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        ui::selectTab(form->tabData, 0);
+        monitorCalls.clear();
+        form->RTHinweis.setText("before");
+        const auto logged = logLines().size();
+        {
+            FailingConnectionQuery fail(home.server().store()->db().handle(), failing);
+            ui::selectTab(form->tabData, 3);
+            EXPECT_EQ(fail.queries(), 2);
+        }
+        const auto lines = logLines();
+        ASSERT_EQ(lines.size(), logged + 1);
+        EXPECT_NE(lines.back().find("tabData(fMain)"), std::string::npos) << lines.back();
+        EXPECT_EQ(form->RTHinweis.text(), "before");
+        EXPECT_TRUE(monitorCalls.empty());
+    }
 }
 
 }  // namespace

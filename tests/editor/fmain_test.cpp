@@ -60,12 +60,29 @@ TEST_F(MainWindowTest, ProgressWindowPlacesItselfOnEveryNewTextAndRestoresThePoi
     EXPECT_EQ(ui::screen().mousePointer(), ui::vbDefault);
 }
 
-TEST_F(MainWindowTest, UnloadingTheMainWindowUnloadsTheOthers) {
+TEST_F(MainWindowTest, UnloadingTheMainWindowUnloadsItsDependentWindowsOnly) {
     mainForm().load();
     ASSERT_TRUE(splashForm().isLoaded());
+    // A window of a feature that declares it goes with the main window, and a window of another
+    // owner (the device controls library's status window) that does not.
+    ui::Form printMenu("fDruckmenue"), deviceStatus("frmStatus");
+    int unloads = 0;
+    auto unloadPrintMenu = [&] {
+        ++unloads;
+        printMenu.unload();
+    };
+    addDependentWindow("fDruckmenue", unloadPrintMenu);
+    addDependentWindow("fDruckmenue", unloadPrintMenu);  // a second main window declares it again
+    printMenu.show();
+    deviceStatus.show();
     mainForm().unload();
     EXPECT_FALSE(splashForm().isLoaded());
     EXPECT_FALSE(progressForm().isLoaded());
+    EXPECT_FALSE(printMenu.isLoaded());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_TRUE(deviceStatus.isLoaded());
+    deviceStatus.unload();
+    addDependentWindow("fDruckmenue", [] {});  // the test's window goes with the test
 }
 
 TEST_F(MainWindowTest, TablesFollowTheLanguageSetting) {

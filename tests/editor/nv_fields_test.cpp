@@ -37,12 +37,16 @@ TEST_F(NvFieldsTest, TypingMarksAgainstTheDeviceValueAndFiltersKeys) {
     typeAtEnd(form->txtNvi[3], ",.aZ- 1");
     EXPECT_EQ(form->txtNvi[3].text(), "21,5- 1");
 
-    // Enter in a marked field goes to Apply; in an unmarked one it types no Enter.
+    // Enter in a marked field goes to Apply and stays Enter; in an unmarked one it becomes a
+    // Tab. A handler wired after the field's own sees the key as the text box will get it.
+    std::vector<int> keys;
+    form->txtNvi.on(&ui::Control::onKeyPress, [&](int, int& key) { keys.push_back(key); });
     typeAtEnd(form->txtNvi[3], "{ENTER}");
     EXPECT_EQ(form->activeControl(), &form->cmdApply);
     loadNvi(4, "0");
     typeAtEnd(form->txtNvi[4], "{ENTER}");
-    EXPECT_EQ(form->txtNvi[4].text().find('\r'), std::string::npos);
+    EXPECT_EQ(keys, (std::vector<int>{ui::vbKeyReturn, ui::vbKeyTab}));
+    EXPECT_EQ(form->activeControl(), &form->txtNvi[4]);
     EXPECT_FALSE(marked(form->txtNvi[4]));
 }
 

@@ -130,10 +130,10 @@ TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
         {"model/",
          "model/bad.cpp",
          "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n#include <QWidget>\n"
-         "#include \"platform/netdb/sim/monitoring.h\"\n#include \"platform/ui/form.h\"\n",
+         "#include \"platform/netdb/sim/polling_monitor.h\"\n#include \"platform/ui/form.h\"\n",
          {"model/bad.cpp:2: includes editor/fmain.h",
           "model/bad.cpp:3: includes a Qt header outside platform/qt",
-          "model/bad.cpp:4: includes platform/netdb/sim/monitoring.h",
+          "model/bad.cpp:4: includes platform/netdb/sim/polling_monitor.h",
           "model/bad.cpp:5: includes platform/ui/form.h"}},
         {kCore,
          "platform/core/bad.cpp",

@@ -7,7 +7,7 @@
 #include "editor/fprogress.h"
 #include "platform/netdb/netdb.h"
 #include "platform/ui/screen.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "tests/plugin/plugin_fixture.h"
 
 namespace plugin {

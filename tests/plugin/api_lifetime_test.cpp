@@ -10,8 +10,8 @@
 #include "platform/core/event_loop.h"
 #include "platform/netdb/netdb.h"
 #include "platform/ui/input.h"
-#include "plugin/end_plugin.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
+#include "plugin/shutdown/end_plugin.h"
 #include "tests/plugin/plugin_fixture.h"
 
 namespace plugin {
@@ -105,13 +105,27 @@ TEST_F(LifetimeTest, ClosingTheLastWindowEndsTheRunOnlyWhenNoDirectorHoldsAnObje
 TEST_F(LifetimeTest, EndPlugInSkipsFailingStepsAndStillEnds) {
     QBXPlugInAPI api;
     api.setNetworkName("Demo");
-    // A network already closed behind the plug-in's back: nothing fails, everything is let go.
-    state().CurrentNetwork->Close();
-    state().Server->Close();
+    api.SendCommand(13, 7, "Demo/Floor 1/MBX 1");
+    ASSERT_TRUE(state().session.DeviceVariables);
+    auto system = state().CurrentSystem;
+    auto network = state().CurrentNetwork;
+    // Hiding the window fails (a handler of its deactivation throws): the first step fails and
+    // every later one still runs.
+    auto& form = editor::mainForm();
+    form.show();
+    form.onDeactivate = [] {
+        throw platform::Error(platform::errc::kState, "test", "the window cannot be hidden");
+    };
     EndPlugIn();
     EXPECT_TRUE(state().processEnded);
+    EXPECT_FALSE(state().session.CurrentDevice);
+    EXPECT_FALSE(state().session.DeviceVariables) << "the device's variables go with the device";
     EXPECT_FALSE(state().CurrentSystem);
     EXPECT_FALSE(state().CurrentNetwork);
+    EXPECT_FALSE(system->IsOpen());
+    EXPECT_FALSE(network->IsOpen());
+    EXPECT_FALSE(state().Server->IsOpen());
+    EXPECT_FALSE(form.isLoaded());
 }
 
 }  // namespace

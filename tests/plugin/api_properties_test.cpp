@@ -4,7 +4,7 @@
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "tests/plugin/plugin_fixture.h"
 
 namespace plugin {

@@ -12,6 +12,7 @@
 #include "editor/fstartbild.h"
 #include "editor/status_panels.h"
 #include "model/catalogue.h"
+#include "model/change_set.h"
 #include "platform/catalog/resource_catalog.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/sim/sim_settings.h"
@@ -19,8 +20,8 @@
 #include "platform/ui/input.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
-#include "plugin/init_device.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
+#include "plugin/opening/init_device.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/plugin_session.h"
 #include "text/texts.h"
@@ -156,7 +157,7 @@ TEST_F(DeviceOpeningTest, MissingResourceFilesAskWhetherToGoOn) {
     EXPECT_EQ(boxes()[0].request.text, text::MainTexts[text::main::kResourcesMissing]);
     EXPECT_EQ(boxes()[0].request.buttons, ui::vbYesNo);
     EXPECT_EQ(boxes()[0].request.icon, ui::vbExclamation);
-    EXPECT_EQ(session().CurrentDevice->Name(), "Office");
+    EXPECT_FALSE(session().CurrentDevice) << "No: the device was not accepted";
     EXPECT_TRUE(editor::splashForm().isLoaded());
     EXPECT_EQ(panel(4), "Status");  // as designed: nothing was read
 
@@ -213,6 +214,27 @@ TEST_F(DeviceOpeningTest, ACatalogueThatCannotBeOpenedAsksWhetherToGoOnWithoutAn
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].request.text, text::MainTexts[text::main::kUnifexModeQuestion]);
     EXPECT_EQ(panel(4), "Cnfg Online");
+}
+
+TEST_F(DeviceOpeningTest, AnOpeningEndedByNoKeepsTheDeviceOpenedBefore) {
+    openDevice("Office");
+    auto& form = main();
+    form.show();
+    form.txtnci[0].setText(deviceValue(0) == "7" ? "8" : "7");  // an edit of the open device
+    fs::remove_all(home.platformFolder() / "Types");
+    answer(ui::vbNo);
+    openDevice("Office");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].request.text, text::MainTexts[text::main::kUnifexModeQuestion]);
+    // The window, the catalogue under it and the marks are still those of the open device.
+    ASSERT_TRUE(session().CurrentDevice);
+    ASSERT_EQ(session().catalogue.CpCount, model::kCpRows);
+    for (int row = 1; row < model::kCpRows; ++row)
+        EXPECT_EQ(form.txtnci[row].text(), session().catalogue.CpTable[row].CpValue) << row;
+    EXPECT_TRUE(session().changes.isMarked(model::txtnci(0)));
+    EXPECT_TRUE(form.cmdApply.enabled());
+    EXPECT_EQ(panel(1), "Office");
+    EXPECT_EQ(form.chkMonitor.value(), ui::vbChecked);
 }
 
 TEST_F(DeviceOpeningTest, AFailingReadAsksAbortRetryIgnore) {

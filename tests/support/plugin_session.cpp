@@ -4,7 +4,7 @@
 #include "platform/automation/class_registry.h"
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/registry/registry.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "tests/support/fresh_toolkit.h"
 #include "text/apply_language.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/core/error.h"
-#include "platform/netdb/sim/object_status.h"
+#include "platform/netdb/sim/block_status.h"
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/netdb/values/value_types.h"
 #include "tools/qbx/cli.h"

@@ -22,8 +22,8 @@
 
 #include "platform/core/event_loop.h"
 #include "platform/netdb/device_behaviour.h"
-#include "platform/netdb/sim/field_bus.h"
 #include "platform/netdb/sim/mbx_layout.h"
+#include "platform/netdb/sim/sim_field_bus.h"
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/netdb/store.h"
 

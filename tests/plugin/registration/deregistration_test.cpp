@@ -7,7 +7,7 @@
 #include "platform/core/paths.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/registration.h"
 #include "tests/plugin/registration/registration_fixture.h"
 

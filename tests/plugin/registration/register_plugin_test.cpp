@@ -5,8 +5,8 @@
 
 #include "platform/automation/class_registry.h"
 #include "platform/ui/headless.h"
-#include "plugin/registration/c_registry.h"
 #include "plugin/registration/command_line.h"
+#include "plugin/registration/plugin_registry.h"
 #include "plugin/registration/registration.h"
 #include "tests/plugin/registration/registration_fixture.h"
 

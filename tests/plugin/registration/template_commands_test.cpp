@@ -12,7 +12,7 @@
 #include "platform/catalog/resource_catalog.h"
 #include "platform/core/paths.h"
 #include "platform/ui/headless.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/plugin/registration/registration_fixture.h"
 
@@ -94,12 +94,33 @@ TEST_F(TemplateCommandsTest, AnExistingTemplateOfVariantEightIsUsedAndTakenNames
     EXPECT_EQ(UniqueTemplateName("Fresh", templates), "Fresh");
 }
 
-TEST_F(TemplateCommandsTest, AMissingOrMalformedXifLeavesNoHalfMadeTemplate) {
+TEST_F(TemplateCommandsTest, AMissingOrMalformedXifIsNamedAndTheOtherTemplateIsRegistered) {
+    auto failureBoxes = [] {
+        std::vector<std::string> texts;
+        for (const auto& t : boxTexts())
+            if (t.starts_with("Unable to find XIF file / create a template.\r\n"))
+                texts.push_back(t);
+        return texts;
+    };
+    // Missing: the other variant still gets its template and both commands.
     fs::remove(importFile("mbxn_9_1_02/mbxn_9_1_02.XIF"));
-    platform::writeFileAtomically(importFile("mbxn_9_1_02_QZ7000/mbxn_9_1_02_QZ7000.XIF"),
+    api.SendCommand(50, 0, "");
+    auto lists = commandLists("Demo");
+    EXPECT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists["Korvane mbxn_9_1_02_QZ7000"].size(), 2u);
+    auto shown = failureBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("mbxn_9_1_02.XIF\": No such file"), std::string::npos) << shown[0];
+
+    // Malformed: nothing half made, the reason of the parser in the box.
+    ui::headless().clear();
+    platform::writeFileAtomically(importFile("mbxn_9_1_02/mbxn_9_1_02.XIF"),
                                   "xif 1\nprogram-id nonsense\n");
     api.SendCommand(50, 0, "");
-    EXPECT_EQ(commandLists("Demo"), (CommandLists{{"mini", {}}}));
+    EXPECT_EQ(commandLists("Demo").size(), 2u);
+    shown = failureBoxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("mbxn_9_1_02.XIF:"), std::string::npos) << shown[0];
 }
 
 TEST_F(TemplateCommandsTest, ARemoteClientCreatesNoTemplateAndFails) {

@@ -1,8 +1,7 @@
 // Object status flags and alarm records of functional blocks: set by the simulator, read through
 // the service's interface.
 
-#include "platform/netdb/sim/object_status.h"
-
+#include "platform/netdb/sim/block_status.h"
 #include "platform/registry/registry.h"
 #include "tests/platform/netdb/sim/sim_fixture.h"
 

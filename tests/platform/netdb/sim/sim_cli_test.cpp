@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/paths.h"
-#include "platform/netdb/sim/object_status.h"
+#include "platform/netdb/sim/block_status.h"
 #include "tests/platform/netdb/sim/sim_fixture.h"
 
 namespace netdb::sim::testing {

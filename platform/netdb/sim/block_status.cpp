@@ -1,4 +1,4 @@
-#include "platform/netdb/sim/object_status.h"
+#include "platform/netdb/sim/block_status.h"
 
 namespace netdb::sim {
 

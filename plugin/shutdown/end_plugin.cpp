@@ -1,4 +1,4 @@
-#include "plugin/end_plugin.h"
+#include "plugin/shutdown/end_plugin.h"
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
@@ -15,7 +15,10 @@ void EndPlugIn() {
     auto& s = state();
     platform::ignoreStepByStep({
         [] { editor::mainForm().hide(); },
-        [&] { s.session.CurrentDevice.reset(); },
+        [&] {
+            s.session.CurrentDevice.reset();
+            s.session.DeviceVariables.reset();
+        },
         [&] {
             if (s.CurrentSystem) {
                 auto system = std::move(s.CurrentSystem);

@@ -1,4 +1,4 @@
-#include "plugin/automation_server.h"
+#include "plugin/api/automation_server.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,9 +10,9 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/ui/ui_requests.h"
-#include "plugin/automation_object.h"
-#include "plugin/end_plugin.h"
+#include "plugin/api/automation_object.h"
 #include "plugin/plugin_state.h"
+#include "plugin/shutdown/end_plugin.h"
 
 namespace plugin {
 namespace {

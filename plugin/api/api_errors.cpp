@@ -1,4 +1,4 @@
-#include "plugin/api_errors.h"
+#include "plugin/api/api_errors.h"
 
 #include "text/texts.h"
 

@@ -1,11 +1,11 @@
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
 #include "platform/netdb/object_server.h"
-#include "plugin/api_errors.h"
-#include "plugin/end_plugin.h"
+#include "plugin/api/api_errors.h"
 #include "plugin/plugin_state.h"
+#include "plugin/shutdown/end_plugin.h"
 
 namespace plugin {
 

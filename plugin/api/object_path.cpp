@@ -1,4 +1,4 @@
-#include "plugin/object_path.h"
+#include "plugin/api/object_path.h"
 
 #include <cctype>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "plugin/automation_object.h"
+#include "plugin/api/automation_object.h"
 
 namespace plugin {
 

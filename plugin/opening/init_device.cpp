@@ -1,4 +1,4 @@
-#include "plugin/init_device.h"
+#include "plugin/opening/init_device.h"
 
 #include <functional>
 #include <memory>
@@ -12,8 +12,8 @@
 #include "platform/netdb/network_variable.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
+#include "plugin/opening/read_init_values.h"
 #include "plugin/plugin_state.h"
-#include "plugin/read_init_values.h"
 #include "text/texts.h"
 
 namespace plugin {

@@ -1,4 +1,4 @@
-#include "plugin/registration/c_registry.h"
+#include "plugin/registration/plugin_registry.h"
 
 #include "platform/core/error.h"
 #include "platform/core/log.h"

@@ -1,12 +1,12 @@
-#include "plugin/main_window_exit.h"
+#include "plugin/shutdown/main_window_exit.h"
 
 #include <string>
 
 #include "editor/behaviour.h"
 #include "platform/ui/services.h"
-#include "plugin/end_plugin.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
+#include "plugin/shutdown/end_plugin.h"
 #include "text/texts.h"
 
 namespace plugin {

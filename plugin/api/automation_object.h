@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/automation/members.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 
 namespace plugin {
 

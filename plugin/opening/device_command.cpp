@@ -1,4 +1,4 @@
-#include "plugin/device_command.h"
+#include "plugin/opening/device_command.h"
 
 #include "editor/fmain.h"
 #include "editor/forms.h"
@@ -6,8 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/netdb/app_device.h"
 #include "platform/ui/services.h"
-#include "plugin/drf_look_up.h"
-#include "plugin/init_device.h"
+#include "plugin/opening/drf_look_up.h"
+#include "plugin/opening/init_device.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 #include "text/texts.h"
@@ -26,19 +26,21 @@ void ProcessDeviceCommand(const std::shared_ptr<netdb::AppDevice>& TheDevice,
                           const SupportedCommand& row) {
     auto& s = state();
     try {
-        // Everything of the device opened before goes; the new one starts from a fresh session.
-        s.session.reset();
-        s.session.CurrentDevice = TheDevice;
-        s.CurrentCommand = row.CommandId;
+        // The device opened before keeps its session, and the window its values, until the new
+        // device is accepted: an answer No or an unreadable program ID ends the command with
+        // the window as it was.
         if (!CheckDeviceResources()) {
             if (!continueAfter(text::main::kResourcesMissing)) return;
         } else if (!s.RemoteClient) {
-            if (!DrfLookUp() && !continueAfter(text::main::kUnifexModeQuestion)) return;
+            if (!DrfLookUp(TheDevice) && !continueAfter(text::main::kUnifexModeQuestion)) return;
         }
+        (void)TheDevice->ProgramId();
+        // Accepted: everything of the device opened before goes.
+        s.session.reset();
+        s.session.CurrentDevice = TheDevice;
+        s.CurrentCommand = row.CommandId;
         s.view.environment.EnvironmentPending = true;
         auto& form = editor::mainForm();
-        // A device whose program ID cannot be read ends the command here.
-        (void)TheDevice->ProgramId();
         editor::UpdateView(form, s.session, 100, false, "", 0);
         if (InitDevice()) {
             // Ticking the box switches monitoring on.

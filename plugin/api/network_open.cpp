@@ -4,9 +4,9 @@
 #include "platform/core/log.h"
 #include "platform/netdb/object_server.h"
 #include "platform/ui/screen.h"
-#include "plugin/api_errors.h"
+#include "plugin/api/api_errors.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/plugin_state.h"
-#include "plugin/qbx_plugin_api.h"
 
 namespace plugin {
 namespace {

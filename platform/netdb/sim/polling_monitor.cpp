@@ -1,4 +1,4 @@
-#include "platform/netdb/sim/monitoring.h"
+#include "platform/netdb/sim/polling_monitor.h"
 
 #include <set>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "plugin/read_init_values.h"
+#include "plugin/opening/read_init_values.h"
 
 #include <memory>
 #include <string>

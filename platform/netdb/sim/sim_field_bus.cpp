@@ -1,8 +1,8 @@
-#include "platform/netdb/sim/field_bus.h"
+#include "platform/netdb/sim/sim_field_bus.h"
 
 #include "platform/netdb/object_server.h"
-#include "platform/netdb/sim/monitoring.h"
-#include "platform/netdb/sim/object_status.h"
+#include "platform/netdb/sim/block_status.h"
+#include "platform/netdb/sim/polling_monitor.h"
 
 namespace netdb::sim {
 

@@ -1,4 +1,4 @@
-#include "plugin/drf_look_up.h"
+#include "plugin/opening/drf_look_up.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@
 #include "platform/netdb/app_device.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
-#include "plugin/opened_catalog.h"
+#include "plugin/opening/opened_catalog.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 #include "text/texts.h"
@@ -34,9 +34,8 @@ void closeCatalog(OpenedCatalog& cat) {
 
 }  // namespace
 
-bool DrfLookUp() {
+bool DrfLookUp(const std::shared_ptr<netdb::AppDevice>& device) {
     editor::setProgressStatus(text::MainTexts[text::main::kDrfLookUp]);
-    const auto device = state().session.CurrentDevice;
     OpenedCatalog cat;
     catalog::ProfileReader reader;
     catalog::ResourceFileSet fileSet;

@@ -7,8 +7,8 @@
 #include "editor/fmain.h"
 #include "editor/forms.h"
 #include "platform/core/log.h"
-#include "plugin/api_errors.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/api_errors.h"
+#include "plugin/api/qbx_plugin_api.h"
 
 namespace plugin {
 namespace {

@@ -1,4 +1,4 @@
-#include "devctrls/c_registry.h"
+#include "devctrls/registry_reader.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "plugin/command_dispatch.h"
+#include "plugin/api/command_dispatch.h"
 
 #include <cmath>
 
@@ -9,11 +9,11 @@
 #include "platform/core/log.h"
 #include "platform/netdb/network.h"
 #include "platform/ui/screen.h"
-#include "plugin/api_errors.h"
-#include "plugin/device_command.h"
-#include "plugin/object_path.h"
+#include "plugin/api/api_errors.h"
+#include "plugin/api/object_path.h"
+#include "plugin/api/qbx_plugin_api.h"
+#include "plugin/opening/device_command.h"
 #include "plugin/plugin_state.h"
-#include "plugin/qbx_plugin_api.h"
 #include "plugin/registration/template_commands.h"
 #include "text/texts.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/vocabulary.h"
+#include "plugin/api/vocabulary.h"
 
 #include <string_view>
 
