@@ -11,6 +11,7 @@
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 #include "text/texts.h"
+#include "transfer/forms.h"
 
 namespace plugin {
 namespace {
@@ -27,6 +28,9 @@ void ProcessDeviceCommand(const std::shared_ptr<netdb::AppDevice>& TheDevice,
     auto& s = state();
     try {
         // Everything of the device opened before goes; the new one starts from a fresh session.
+        // The device selection belongs to the device it was made for: its positions index that
+        // device's template.
+        transfer::unloadSelectionForm();
         s.session.reset();
         s.session.CurrentDevice = TheDevice;
         s.CurrentCommand = row.CommandId;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QBrush>
 #include <QTreeWidget>
 
 #include "platform/qt/control_view.h"
@@ -225,6 +226,7 @@ class TreeViewView : public ControlView {
             else
                 item->setData(0, Qt::CheckStateRole, QVariant());
             item->setIcon(0, listIcon(tree_.imageList(), n.image));
+            item->setForeground(0, QBrush(toQColor(n.foreColor)));
             if (item->isExpanded() != n.expanded) item->setExpanded(n.expanded);
             if (i == tree_.selectedItem() && t->currentItem() != item) t->setCurrentItem(item);
         }
