@@ -10,7 +10,6 @@
 
 namespace model {
 
-
 std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
     std::string_view sPathHandle, const std::shared_ptr<netdb::AppDevice>& currentDevice,
     const TransferState& transfer, platform::FailurePolicy& policy) {

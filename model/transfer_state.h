@@ -43,7 +43,8 @@ std::shared_ptr<netdb::AppDevice> selectedAppDevice(const netdb::AppDevice& curr
                                                     const TransferState& state, int number);
 
 // The device property references resolve on: while TransferActive, the selected device number
-// TransferDeviceNumber (TransferDevice when the pass set it); otherwise `current`. Throws platform::Error when there is none.
+// TransferDeviceNumber (TransferDevice when the pass set it); otherwise `current`. Throws
+// platform::Error when there is none.
 std::shared_ptr<netdb::AppDevice> deviceForLookup(const std::shared_ptr<netdb::AppDevice>& current,
                                                   const TransferState& state);
 

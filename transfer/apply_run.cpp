@@ -6,6 +6,7 @@
 #include "editor/status_panels.h"
 #include "platform/netdb/network_variable.h"
 #include "platform/ui/services.h"
+#include "platform/ui/ui.h"
 #include "text/texts.h"
 #include "transfer/forms.h"
 #include "transfer/frm_snvt_wait.h"
@@ -36,9 +37,10 @@ rules::RowSource fieldsOf(editor::fMain& form) {
 }
 
 rules::WriteHooks hooksOf(editor::fMain& form, editor::Session& session) {
-    return {.property = [&session](const std::string& reference) {
-                return session.GetCpByTypeIndex(reference);
-            },
+    return {.property =
+                [&session](const std::string& reference) {
+                    return session.GetCpByTypeIndex(reference);
+                },
             .snvtIndex =
                 [&session](const std::string& typeName) {
                     editor::check_SNVT(session, typeName);
@@ -55,7 +57,8 @@ ApplyRun::ApplyRun(editor::fMain& form, editor::Session& session)
       log_{.command = [this](const std::string& l) { logCommand(l); },
            .error = [this](const std::string& l) { logError(l); }},
       box_(applyBox()),
-      retry_(log_, [this] { return online(); }, box_),
+      retry_(
+          log_, [this] { return online(); }, box_),
       rules_(session.catalogue, fieldsOf(form), hooksOf(form, session), retry_) {
     // A failed input variable shows the device's value again and monitoring resumes.
     retry_.onOnlineFailure = [this] {
@@ -105,9 +108,9 @@ void ApplyRun::run() {
         if (transfer.SelectedDeviceCount > 0) {
             severalDevicesPass();
         } else if (anyChanged) {
-            const int answer = ui::msgBox(text::MainTexts[text::main::kTransmitQuestion],
-                                          ui::vbYesNo,
-                                          text::MainTexts[text::main::kNoDeviceSelected]);
+            const int answer =
+                ui::msgBox(text::MainTexts[text::main::kTransmitQuestion], ui::vbYesNo,
+                           text::MainTexts[text::main::kNoDeviceSelected]);
             if (answer != ui::vbYes) {
                 declined();
                 return;

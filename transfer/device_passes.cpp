@@ -56,7 +56,8 @@ void ApplyRun::severalDevicesPass() {
         statusForm().Lbl_Devices.setCaption(ofCount(d, count));
         std::optional<rules::Target> target;
         rules::statement(retry_, [&] {
-            target = rules::targetOf(model::selectedAppDevice(*session_.CurrentDevice, transfer, d));
+            target =
+                rules::targetOf(model::selectedAppDevice(*session_.CurrentDevice, transfer, d));
         });
         if (!target) continue;
         transfer.TransferActive = true;

@@ -18,8 +18,8 @@ namespace transfer {
 namespace {
 
 constexpr int kSelectionSelector = 1;
-constexpr ui::OleColor kTicked = 255;   // red
-constexpr ui::OleColor kUnticked = 0;   // black
+constexpr ui::OleColor kTicked = 255;  // red
+constexpr ui::OleColor kUnticked = 0;  // black
 
 // A failure shows "Error: <routine>(fGeräteauswahl)" with an OK button.
 void reportFailure(const char* routine) {
@@ -195,8 +195,7 @@ void fGeräteauswahl::cmdFertig_Click() {
         for (int i = 1; i <= TreeView1.nodeCount(); ++i) {
             const ui::Node& n = TreeView1.node(i);
             if (TreeView1.fullPath(i) == n.text || !n.checked) continue;
-            transfer.SelectedDevices.push_back(
-                {n.text, static_cast<int16_t>(std::stoi(n.tag))});
+            transfer.SelectedDevices.push_back({n.text, static_cast<int16_t>(std::stoi(n.tag))});
             ++transfer.SelectedDeviceCount;
         }
         const bool synchronise = chksynchronisiern.value() != ui::vbUnchecked;

@@ -13,8 +13,7 @@ namespace {
 
 // The time of day in seconds (hours, minutes, seconds) on the loop's clock.
 int64_t secondsOfDay() {
-    const std::time_t t =
-        static_cast<std::time_t>(platform::EventLoop::instance().nowMs() / 1000);
+    const std::time_t t = static_cast<std::time_t>(platform::EventLoop::instance().nowMs() / 1000);
     std::tm local{};
     localtime_r(&t, &local);
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
@@ -74,8 +73,8 @@ void fStatus::Lbl_Devices_Change() {
     const int count = transfer_ ? transfer_->SelectedDeviceCount : 0;
     const int64_t now = secondsOfDay();
     if (lastUpdateSeconds_) {
-        const int64_t remaining = remainingSeconds(
-            count, static_cast<int>(Progr_Devices.value()), *lastUpdateSeconds_, now);
+        const int64_t remaining = remainingSeconds(count, static_cast<int>(Progr_Devices.value()),
+                                                   *lastUpdateSeconds_, now);
         lbl_time.setCaption(std::to_string(remaining) + " sec");
     }
     lastUpdateSeconds_ = now;

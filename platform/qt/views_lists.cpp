@@ -1,12 +1,12 @@
 // Views of the controls with items: tab strips, list views, tree views and status bars.
 
+#include <QBrush>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
-#include <QBrush>
 #include <QTreeWidget>
 
 #include "platform/qt/control_view.h"

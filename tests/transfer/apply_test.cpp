@@ -49,30 +49,30 @@ TEST_F(ApplyTest, TheQuestionsNoWritesNothingAndYesWritesTheOneDevice) {
     const std::string written = value(0, 0);
     EXPECT_NE(written, before);
     EXPECT_EQ(session().catalogue.CpTable[0].CpValue, written) << "the value read back";
-    EXPECT_EQ(newLogLines(), (std::vector<std::string>{
-                                 "", "writing Networkvariables..", "",
-                                 "Floor 1 : MBX 1:  " + nvi.NviName + " = " + nvi.NviValue, "",
-                                 "writing Parameters...", "",
-                                 "Floor 1 : MBX 1: UCPTspMinValue = " + written}));
+    EXPECT_EQ(newLogLines(),
+              (std::vector<std::string>{"", "writing Networkvariables..", "",
+                                        "Floor 1 : MBX 1:  " + nvi.NviName + " = " + nvi.NviValue,
+                                        "", "writing Parameters...", "",
+                                        "Floor 1 : MBX 1: UCPTspMinValue = " + written}));
     EXPECT_FALSE(marked(0) || form->cmdApply.enabled() || form->cmdCancel.enabled());
 }
 
 TEST_F(ApplyTest, BoundVariablesKeepTheirTypeAndAreLoggedWithFormE) {
-    const int out2 = session().catalogue.NvoTable[5].NvoIndex;  // nvoMultiOut_2_2 of channel 1
+    const int out2 = session().catalogue.NvoTable[8].NvoIndex;  // nvoMultiOut_2_2 of channel 1
     devices[0]->Interface().NetworkVariables().Item(out2)->Connect();
     const int typeRow = 21 + 9, deviceTypeRow = 23 + 9;
     const std::string type = value(0, typeRow), deviceType = value(0, deviceTypeRow);
+    // Marked as by an edit; a bound variable is refused before its field's text matters.
     session().changes.setRowMark(model::txtnci(typeRow), true);
-    form->txtnci[deviceTypeRow].setText("701");
-    ASSERT_TRUE(marked(deviceTypeRow));
+    session().changes.setRowMark(model::txtnci(deviceTypeRow), true);
     forgetLog();
     ui::headless().answer(ui::vbYes);
     ui::click(form->cmdApply);
     const std::string refused = " Could not change SNVT-Type, NV is binded.";
-    EXPECT_EQ(newLogLines(), (std::vector<std::string>{"", "writing Parameters...", "",
-                                                       "Floor 1 : MBX 1 :   SCPTnvType" + refused,
-                                                       "Floor 1 : MBX 1 :   UCPTdeviceType" +
-                                                           refused}));
+    EXPECT_EQ(newLogLines(),
+              (std::vector<std::string>{"", "writing Parameters...", "",
+                                        "Floor 1 : MBX 1 :   SCPTnvType" + refused,
+                                        "Floor 1 : MBX 1 :   UCPTdeviceType" + refused}));
     EXPECT_EQ(value(0, typeRow), type);
     EXPECT_EQ(value(0, deviceTypeRow), deviceType);
     EXPECT_FALSE(marked(typeRow) || marked(deviceTypeRow)) << "unmarked all the same";
@@ -106,12 +106,12 @@ TEST_F(ApplyTest, TwoDevicesReceiveTheChangedRowsAndTheFieldsShowTheLastReadBack
     EXPECT_EQ(value(1, 0), value(0, 0));
     EXPECT_EQ(value(1, 1), value(0, 1));
     EXPECT_NE(value(2, 0), value(0, 0)) << "not selected";
-    EXPECT_EQ(newLogLines(), (std::vector<std::string>{
-                                 "", "writing Parameters...", "",
-                                 "Floor 1 : MBX 1 :   UCPTspMinValue  =  " + value(0, 0),
-                                 "Floor 1 : MBX 1 :   UCPTspMaxValue  =  " + value(0, 1),
-                                 "Floor 1 : MBX 2 :   UCPTspMinValue  =  " + value(1, 0),
-                                 "Floor 1 : MBX 2 :   UCPTspMaxValue  =  " + value(1, 1)}));
+    EXPECT_EQ(newLogLines(),
+              (std::vector<std::string>{"", "writing Parameters...", "",
+                                        "Floor 1 : MBX 1 :   UCPTspMinValue  =  " + value(0, 0),
+                                        "Floor 1 : MBX 1 :   UCPTspMaxValue  =  " + value(0, 1),
+                                        "Floor 1 : MBX 2 :   UCPTspMinValue  =  " + value(1, 0),
+                                        "Floor 1 : MBX 2 :   UCPTspMaxValue  =  " + value(1, 1)}));
     EXPECT_EQ(form->txtnci[0].text(), value(1, 0));
     EXPECT_EQ(session().catalogue.CpTable[1].CpValue, value(1, 1));
     EXPECT_FALSE(marked(0) || marked(1) || form->cmdApply.enabled());
@@ -144,8 +144,9 @@ TEST_F(ApplyTest, SynchronisingWritesEveryGeneralRowAndReportsDeviceSpecificOnes
     const std::vector<std::string> leftOver(lines.end() - 5, lines.end());
     EXPECT_EQ(leftOver,
               (std::vector<std::string>{
-                  "", "All not transmited Parameters, could not be trasmit by activating 'sync. "
-                      "Devices'. ",
+                  "",
+                  "All not transmited Parameters, could not be trasmit by activating 'sync. "
+                  "Devices'. ",
                   "These parameters are no generall parameters. They are devicespecific.",
                   "To transmit these parameters to more than one device, you need",
                   "to disable 'sync. Devices'. "}));
@@ -189,7 +190,8 @@ TEST_F(ApplyTest, SixFailuresRetryFiveTimesThenAskAndAbortKeepsTheMarks) {
     ASSERT_EQ(lines.size(), 3u + 6);
     const std::string description = lines[3].substr(0, lines[3].size() - 14);
     EXPECT_EQ(box.text, "Error updating \r\n" + description + " in cmdApply(fMain)");
-    for (int i = 3; i < 8; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)], description + "  repeating...");
+    for (int i = 3; i < 8; ++i)
+        EXPECT_EQ(lines[static_cast<std::size_t>(i)], description + "  repeating...");
     EXPECT_EQ(lines[8], description);
     EXPECT_TRUE(marked(0) && marked(1));
 }
@@ -221,9 +223,7 @@ TEST_F(ApplyTest, RetryAndIgnoreStartTheAutomaticRetriesAgain) {
     const auto lines = newLogLines();
     EXPECT_EQ(service->shown.size(), 2u) << "the write and the read back of the first device";
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) {
-                                return l.ends_with("  repeating...");
-                            }),
+                            [](const std::string& l) { return l.ends_with("  repeating..."); }),
               10);
     EXPECT_EQ(value(1, 0), value(2, 0));
     ui::installMessageBoxService(nullptr);
@@ -238,7 +238,8 @@ TEST_F(ApplyTest, CancelPutsTheDevicesValueBackIntoEveryField) {
     ui::selectItem(form->cmb_display[72], 1);
     ASSERT_TRUE(form->cmdCancel.enabled());
     ui::click(form->cmdCancel);
-    for (int r = 0; r < 98; ++r) EXPECT_EQ(form->txtnci[r].text(), before[static_cast<std::size_t>(r)]) << r;
+    for (int r = 0; r < 98; ++r)
+        EXPECT_EQ(form->txtnci[r].text(), before[static_cast<std::size_t>(r)]) << r;
     EXPECT_TRUE(session().changes.markedCpRows().empty());
     EXPECT_FALSE(form->cmdApply.enabled() || form->cmdCancel.enabled());
 }

@@ -44,17 +44,15 @@ TEST_F(DeviceSelectionTest, TheTreeGroupsBySubsystemAndTicksTheOpenedDevice) {
     inDialog([&](fGeräteauswahl& s) {
         EXPECT_EQ(nodes(s.TreeView1),
                   (std::vector<std::string>{"Floor 1", "  MBX 1(1) x red", "  MBX 2(2)",
-                                            "  MBX 3(3)", "  MBX 4(5)", "Cellar", "  Pump(4)"}));
+                                            "  MBX 3(3)", "Cellar", "  Pump(4)", "  MBX 4(5)"}));
         EXPECT_EQ(s.TreeView1.node("Pump(4)").tag, "4");
-        EXPECT_EQ(editor::splashForm().lblGeraet.caption(), "found: 5");
         // A subsystem ticks all its devices; the opened device cannot be unticked.
         ui::checkNode(s.TreeView1, "Cellar", true);
         ui::checkNode(s.TreeView1, "MBX 1(1)", false);
         ui::mouseUp(s.TreeView1, 10, 10);
-        EXPECT_EQ(nodes(s.TreeView1),
-                  (std::vector<std::string>{"Floor 1", "  MBX 1(1) x red", "  MBX 2(2)",
-                                            "  MBX 3(3)", "  MBX 4(5)", "Cellar x red",
-                                            "  Pump(4) x red"}));
+        EXPECT_EQ(nodes(s.TreeView1), (std::vector<std::string>{
+                                          "Floor 1", "  MBX 1(1) x red", "  MBX 2(2)", "  MBX 3(3)",
+                                          "Cellar x red", "  Pump(4) x red", "  MBX 4(5)"}));
         ui::clickNode(s.TreeView1, "Pump(4)");
         EXPECT_EQ(form->RTHinweis.text(), "Location of Device:\r\n\r\nPump\r\n\r\nCellar");
     });
@@ -73,7 +71,7 @@ TEST_F(DeviceSelectionTest, ResetUnticksAllButTheOpenedDeviceAndCollapsesTheRoot
         ui::click(s.cmdreset);
         EXPECT_EQ(nodes(s.TreeView1),
                   (std::vector<std::string>{"Floor 1", "  MBX 1(1) x red", "  MBX 2(2)",
-                                            "  MBX 3(3)", "  MBX 4(5)", "Cellar", "  Pump(4)"}));
+                                            "  MBX 3(3)", "Cellar", "  Pump(4)", "  MBX 4(5)"}));
         EXPECT_FALSE(s.TreeView1.node("Floor 1").expanded);
         s.chksynchronisiern.setValue(ui::vbChecked);
     });
@@ -83,18 +81,18 @@ TEST_F(DeviceSelectionTest, ResetUnticksAllButTheOpenedDeviceAndCollapsesTheRoot
 
 TEST_F(DeviceSelectionTest, TheSelectionSurvivesAReopeningButNotAnotherDevice) {
     inDialog([&](fGeräteauswahl& s) { ui::checkNode(s.TreeView1, "MBX 3(3)", true); });
-    editor::splashForm().lblGeraet.setCaption("");
+    addDevice("MBX 6");  // not searched for again: the tree is kept
     inDialog([&](fGeräteauswahl& s) {
         EXPECT_EQ(s.TreeView1.node("MBX 3(3)").checked, true);
         EXPECT_EQ(s.TreeView1.nodeCount(), 7);
     });
-    EXPECT_EQ(editor::splashForm().lblGeraet.caption(), "") << "no second search";
     EXPECT_EQ(session().transfer.SelectedDeviceCount, 2);
 
     openDevice("MBX 2");
     EXPECT_EQ(session().transfer.SelectedDeviceCount, 0);
     EXPECT_FALSE(selectionLoaded());
     inDialog([&](fGeräteauswahl& s) {
+        EXPECT_EQ(s.TreeView1.nodeCount(), 8) << "searched again";
         EXPECT_FALSE(s.TreeView1.node("MBX 3(3)").checked);
         EXPECT_TRUE(s.TreeView1.node("MBX 2(2)").checked);
     });

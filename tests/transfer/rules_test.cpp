@@ -53,9 +53,10 @@ class RulesWithoutToolkit : public ::testing::Test {
             .typeName = [this](int, bool second) { return second ? type2 : type1; },
             .buttonElement = [](int element) { return std::to_string(element % 4) + ",0,0,0"; }};
         WriteHooks hooks{
-            .property = [this, d](const std::string& ref) {
-                return model::GetCpByTypeIndex(ref, d, transfer, fail);
-            },
+            .property =
+                [this, d](const std::string& ref) {
+                    return model::GetCpByTypeIndex(ref, d, transfer, fail);
+                },
             .snvtIndex = [](const std::string& name) { return name == "SNVT_switch" ? 95 : 117; },
             .waitForTypeChange = [this] { ++waits; }};
         return WriteRules(catalogue, source, hooks, retry);
@@ -151,9 +152,8 @@ TEST_F(RulesWithoutToolkit, RowsAreWrittenByKindAndReadBack) {
     for (int row : {21, 23}) {
         RowWrite refused = writer.writeRow(target, row, Pass::OneDevice);
         EXPECT_TRUE(refused.bound) << row;
-        EXPECT_EQ(refused.logLine,
-                  "Ground floor : Office B :   " + catalogue.CpTable[row].CpName +
-                      " Could not change SNVT-Type, NV is binded.");
+        EXPECT_EQ(refused.logLine, "Ground floor : Office B :   " + catalogue.CpTable[row].CpName +
+                                       " Could not change SNVT-Type, NV is binded.");
     }
     EXPECT_EQ(property(b, 23)->Value(), deviceType);
     EXPECT_EQ(waits, 1);

@@ -3,6 +3,7 @@
 // and its window shown; helpers that edit a field, choose devices in the selection as a user
 // does, let every type-change wait pass on the virtual clock, and read the window's log.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
+#include "platform/ui/ui.h"
+#include "plugin/qbx_plugin_api.h"
 #include "tests/support/plugin_session.h"
 #include "transfer/fgeraeteauswahl.h"
 #include "transfer/frm_snvt_wait.h"
@@ -23,14 +26,17 @@ class TransferTest : public test_support::PlugInSession {
   protected:
     TransferTest() {
         for (const char* name : {"MBX 1", "MBX 2", "MBX 3"}) devices.push_back(addDevice(name));
+        // The simulator joins the service the director opens.
+        director = std::make_unique<plugin::QBXPlugInAPI>();
+        director->setNetworkName("Demo");
         startSimulator();
-        editor::setMonitorAn([this](editor::fMain&, editor::Session&, bool on) {
-            monitorCalls.push_back(on);
-        });
+        editor::setMonitorAn(
+            [this](editor::fMain&, editor::Session&, bool on) { monitorCalls.push_back(on); });
         openDevice("MBX 1");
         form = &main();
         form->show();
         monitorCalls.clear();
+        ui::headless().clear();  // the opening's question about the missing resource files
     }
     ~TransferTest() override { editor::setMonitorAn(nullptr); }
 

@@ -12,8 +12,8 @@ int channelOfRow(int row) {
 }
 
 int multiOutNvoRow(int channel, bool second) {
-    return model::channelNvoRow(channel, second ? model::kChannelMultiOut2
-                                                : model::kChannelMultiOut1);
+    return model::channelNvoRow(channel,
+                                second ? model::kChannelMultiOut2 : model::kChannelMultiOut1);
 }
 
 bool isTypeRow(int row) {

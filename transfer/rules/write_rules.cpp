@@ -31,8 +31,7 @@ Target targetOf(const std::shared_ptr<netdb::AppDevice>& device) {
     t.head.device = device->Name();
     auto subsystems = device->Subsystems();
     if (subsystems.Count() > 0) t.head.subsystem = subsystems.Item(1)->Name();
-    t.variables =
-        std::make_shared<netdb::NetworkVariables>(device->Interface().NetworkVariables());
+    t.variables = std::make_shared<netdb::NetworkVariables>(device->Interface().NetworkVariables());
     return t;
 }
 
@@ -70,8 +69,7 @@ RowWrite WriteRules::writeButtonFunctions(int row) {
 bool WriteRules::isBound(const Target& target, int nvoRow) {
     bool bound = false;
     const int index = catalogue_.NvoTable[nvoRow].NvoIndex;
-    statement(policy_,
-              [&] { bound = target.variables->Item(index)->Connections().Count() != 0; });
+    statement(policy_, [&] { bound = target.variables->Item(index)->Connections().Count() != 0; });
     return bound;
 }
 
@@ -107,8 +105,7 @@ RowWrite WriteRules::writeDeviceType(const Target& target, int row, int channel)
     return writeValue(row, catalogue_.CpTable[row].CpRef);
 }
 
-std::string WriteRules::line(const Target& target, int row, Pass pass,
-                             const RowWrite& w) const {
+std::string WriteRules::line(const Target& target, int row, Pass pass, const RowWrite& w) const {
     const std::string& name = catalogue_.CpTable[row].CpName;
     if (w.bound) return formE(target.head, name);
     if (!w.readBack) return {};
