@@ -20,7 +20,15 @@ class ConfigProperty;
 class NetworkVariables;
 }  // namespace netdb
 
+namespace ui {
+struct RecoveryBox;
+}
+
 namespace editor {
+
+// The box of a failing property look-up: "fMain GetCpByTypeIndex", the error's description
+// and number.
+ui::RecoveryBox lookupBox();
 
 class Session {
   public:
@@ -48,7 +56,7 @@ class Session {
 
     // The device's property for a reference ("F:0/C:3:40", "N:5/C:0:23", "C:3:40") on the
     // device being configured or, during a transfer, on the device being written; null when it
-    // is not available.
+    // is not available. A failing step asks with the critical Abort/Retry/Ignore box.
     std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(std::string_view sPathHandle) const;
 
     // Forgets the opened device and everything read from it.

@@ -1,56 +1,47 @@
 #include "model/cp_lookup.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "model/cp_reference.h"
 #include "platform/netdb/app_device.h"
 #include "platform/netdb/config_property.h"
-#include "platform/ui/recovery.h"
-#include "platform/ui/services.h"
 
 namespace model {
 
-namespace {
-
-ui::RecoveryBox lookupBox() {
-    return {.title = "fMain GetCpByTypeIndex",
-            .text =
-                [](const platform::Error& e) {
-                    return e.description + " (" + std::to_string(e.number) + ")";
-                },
-            .icon = ui::vbCritical};
-}
-
-}  // namespace
-
 std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
     std::string_view sPathHandle, const std::shared_ptr<netdb::AppDevice>& currentDevice,
-    const TransferState& transfer) {
+    const TransferState& transfer, platform::FailurePolicy& policy) {
     std::shared_ptr<netdb::ConfigProperty> found;
-    ui::Recovery rec(lookupBox());
-    ui::recoverable([&] {
+    // Every step runs under the caller's policy; an aborted step ends the look-up with null.
+    bool aborted = false;
+    auto step = [&](const std::function<void()>& fn) {
+        if (aborted) return;
+        aborted = platform::runStep(policy, fn) == platform::StepResult::Aborted;
+    };
+    [&] {
         // A step whose input an ignored step left missing ends the lookup without a result.
         std::shared_ptr<netdb::AppDevice> device;
-        rec.step([&] { device = deviceForLookup(currentDevice, transfer); });
-        if (!device) return;
+        step([&] { device = deviceForLookup(currentDevice, transfer); });
+        if (aborted || !device) return;
 
         std::optional<netdb::DeviceInterface> iface;
         std::optional<netdb::UnifexObjects> blocks;
-        rec.step([&] {
+        step([&] {
             netdb::DeviceInterface i = device->Interface();
             blocks = i.UnifexObjects();
             iface = std::move(i);
         });
-        if (!iface || !blocks) return;
+        if (aborted || !iface || !blocks) return;
 
         std::optional<CpRefTarget> target;
-        rec.step([&] { target = parseCpRef(sPathHandle); });
+        step([&] { target = parseCpRef(sPathHandle); });
 
-        if (!target) return;
+        if (aborted || !target) return;
 
         std::optional<netdb::ConfigProperties> list;
-        rec.step([&] {
+        step([&] {
             switch (target->kind) {
                 case CpRefKind::Device:
                     list = iface->ConfigProperties();
@@ -63,9 +54,9 @@ std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
                     break;
             }
         });
-        if (!list) return;
+        if (aborted || !list) return;
 
-        rec.step([&] {
+        step([&] {
             found = nullptr;
             const auto all = list->All();  // positions 1 to Count
             for (const auto& cp : all) {
@@ -75,8 +66,8 @@ std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
                 }
             }
         });
-    });
-    return found;
+    }();
+    return aborted ? nullptr : found;
 }
 
 }  // namespace model

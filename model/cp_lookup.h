@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/transfer_state.h"
+#include "platform/core/failure_policy.h"
 
 namespace netdb {
 class AppDevice;
@@ -18,12 +19,13 @@ namespace model {
 // Walks the property list the reference names from position 1 to its count and returns the
 // first property whose cpKey(scope, type index) equals the reference's key exactly; null when
 // none does. A failing step (no device, an unknown kind letter, a block or NV missing on the
-// device, a failing database read) shows the critical Abort/Retry/Ignore box with the error's
-// description and number: Retry repeats the step, Ignore goes on with the next one (a step left
-// without its property list ends the lookup with null), Abort ends it with null. Callers take
-// null as "the property is not available".
+// device, a failing database read) goes to the caller's policy with the error naming what
+// failed: Retry repeats the step, Ignore goes on with the next one (a step left without its
+// property list ends the lookup with null), Abort ends it with null. The window passes its
+// Abort/Retry/Ignore box, a command line platform::FailWithError (the error is thrown). Callers
+// take null as "the property is not available".
 std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
     std::string_view sPathHandle, const std::shared_ptr<netdb::AppDevice>& currentDevice,
-    const TransferState& transfer);
+    const TransferState& transfer, platform::FailurePolicy& policy);
 
 }  // namespace model

@@ -33,6 +33,7 @@ std::shared_ptr<netdb::AppDevice> deviceForLookup(const std::shared_ptr<netdb::A
                                                   const TransferState& state) {
     if (!current) noDevice("No device is open");
     if (!state.TransferActive) return current;
+    if (state.TransferDevice) return state.TransferDevice;
     return selectedAppDevice(*current, state, state.TransferDeviceNumber);
 }
 

@@ -28,6 +28,9 @@ struct TransferState {
     bool TransferActive = false;       // the several-devices pass is writing
     int16_t TransferDeviceNumber = 0;  // 1-based number of the selected device being written
     bool TransferCancelRequested = false;
+    // The device of TransferDeviceNumber, taken once when the pass starts writing it, so that
+    // look-ups during the pass do not search the template's device list again.
+    std::shared_ptr<netdb::AppDevice> TransferDevice;
 };
 
 // Entry `number` (1-based) of the selection; throws platform::Error outside 1 to
@@ -40,7 +43,8 @@ std::shared_ptr<netdb::AppDevice> selectedAppDevice(const netdb::AppDevice& curr
                                                     const TransferState& state, int number);
 
 // The device property references resolve on: while TransferActive, the selected device number
-// TransferDeviceNumber; otherwise `current`. Throws platform::Error when there is none.
+// TransferDeviceNumber (TransferDevice when the pass set it); otherwise `current`. Throws
+// platform::Error when there is none.
 std::shared_ptr<netdb::AppDevice> deviceForLookup(const std::shared_ptr<netdb::AppDevice>& current,
                                                   const TransferState& state);
 

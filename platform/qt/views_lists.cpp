@@ -1,5 +1,6 @@
 // Views of the controls with items: tab strips, list views, tree views and status bars.
 
+#include <QBrush>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -225,6 +226,7 @@ class TreeViewView : public ControlView {
             else
                 item->setData(0, Qt::CheckStateRole, QVariant());
             item->setIcon(0, listIcon(tree_.imageList(), n.image));
+            item->setForeground(0, QBrush(toQColor(n.foreColor)));
             if (item->isExpanded() != n.expanded) item->setExpanded(n.expanded);
             if (i == tree_.selectedItem() && t->currentItem() != item) t->setCurrentItem(item);
         }

@@ -4,11 +4,6 @@
 
 namespace ui {
 
-platform::Error asError(const std::exception& e) {
-    if (auto* err = dynamic_cast<const platform::Error*>(&e)) return *err;
-    return platform::Error(platform::errc::kGeneric, "", e.what());
-}
-
 Recovery::Recovery(RecoveryBox box) : box_(std::move(box)) {}
 
 Recovery& Recovery::autoRetry(int n, std::function<void(const platform::Error&)> onRetry) {
@@ -27,36 +22,41 @@ Recovery& Recovery::onAbort(std::function<void(const platform::Error&)> fn) {
     return *this;
 }
 
+platform::StepAnswer Recovery::decide(const platform::Error& failure) {
+    if (autoCount_ < maxAuto_) {
+        ++autoCount_;
+        if (onRetry_) onRetry_(failure);
+        return platform::StepAnswer::Retry;
+    }
+    if (onFailure_) onFailure_(failure);
+    std::string text = box_.text ? box_.text(failure) : failure.description;
+    int answer = msgBox(text, vbAbortRetryIgnore | box_.icon, box_.title);
+    if (answer == vbRetry) {
+        autoCount_ = 0;
+        return platform::StepAnswer::Retry;
+    }
+    if (answer == vbIgnore) {
+        autoCount_ = 0;
+        ++ignored_;
+        return platform::StepAnswer::Ignore;
+    }
+    // Abort, or any answer a foreign service gives that is not Retry or Ignore.
+    if (onAbort_) onAbort_(failure);
+    return platform::StepAnswer::Abort;
+}
+
 bool Recovery::step(const std::function<void()>& fn) {
-    for (;;) {
-        platform::Error failure(0, "", "");
+    platform::Error failure(0, "", "");
+    const auto result = platform::runStep(*this, [&] {
         try {
             fn();
-            return true;
         } catch (const std::exception& e) {
             failure = asError(e);
+            throw;
         }
-        if (autoCount_ < maxAuto_) {
-            ++autoCount_;
-            if (onRetry_) onRetry_(failure);
-            continue;
-        }
-        if (onFailure_) onFailure_(failure);
-        std::string text = box_.text ? box_.text(failure) : failure.description;
-        int answer = msgBox(text, vbAbortRetryIgnore | box_.icon, box_.title);
-        if (answer == vbRetry) {
-            autoCount_ = 0;
-            continue;
-        }
-        if (answer == vbIgnore) {
-            autoCount_ = 0;
-            ++ignored_;
-            return false;
-        }
-        // Abort, or any answer a foreign service gives that is not Retry or Ignore.
-        if (onAbort_) onAbort_(failure);
-        throw Aborted{failure};
-    }
+    });
+    if (result == StepResult::Aborted) throw Aborted{failure};
+    return result == StepResult::Done;
 }
 
 StepResult Recovery::tryStep(const std::function<void()>& fn) {

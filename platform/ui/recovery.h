@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/core/error.h"
+#include "platform/core/failure_policy.h"
 
 namespace ui {
 
@@ -38,11 +39,17 @@ struct RecoveryBox {
     int icon = 16;                                            // vbCritical
 };
 
-enum class StepResult { Done, Ignored, Aborted };
+using StepResult = platform::StepResult;
 
-class Recovery {
+// The box is the failure policy of a window's routines: model code that takes a
+// platform::FailurePolicy gets the box from the window and "fail with the error" elsewhere.
+class Recovery : public platform::FailurePolicy {
   public:
     explicit Recovery(RecoveryBox box);
+
+    // One failure: an automatic retry while some are left, else the box (onFailure first,
+    // onAbort on Abort). The answer, without throwing.
+    platform::StepAnswer decide(const platform::Error& failure) override;
 
     // Runs a step; true when it succeeded (possibly after retries), false when ignored.
     // Throws Aborted when the user chose Abort.
@@ -73,6 +80,6 @@ class Recovery {
 bool recoverable(const std::function<void()>& routine);
 
 // The failure of a step as a platform::Error (std::exception becomes errc::kGeneric).
-platform::Error asError(const std::exception& e);
+using platform::asError;
 
 }  // namespace ui

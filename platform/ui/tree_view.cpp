@@ -29,7 +29,8 @@ Value TreeView::nodesValue() const {
                        {"image", n.image},
                        {"tag", n.tag},
                        {"checked", n.checked},
-                       {"expanded", n.expanded}});
+                       {"expanded", n.expanded},
+                       {"foreColor", n.foreColor}});
     return out;
 }
 
@@ -40,8 +41,7 @@ void TreeView::checkIndex(int index) const {
 }
 
 int TreeView::nodeIndex(std::string_view key) const {
-    for (int i = 0; i < nodeCount(); ++i)
-        if (nodes_[static_cast<size_t>(i)].key == key) return i + 1;
+    if (auto it = byKey_.find(std::string(key)); it != byKey_.end()) return it->second;
     raiseUi(uierr::kElementNotFound,
             "Element not found: " + path() + ".Nodes(\"" + std::string(key) + "\")");
 }
@@ -49,16 +49,15 @@ int TreeView::nodeIndex(std::string_view key) const {
 int TreeView::addNode(const std::string& parentKey, const std::string& key, const std::string& text,
                       const std::string& image) {
     if (!parentKey.empty()) nodeIndex(parentKey);  // the parent must exist
-    if (!key.empty())
-        for (const auto& n : nodes_)
-            if (n.key == key)
-                raiseUi(uierr::kKeyNotUnique, "Key is not unique in collection: " + key);
+    if (!key.empty() && byKey_.contains(key))
+        raiseUi(uierr::kKeyNotUnique, "Key is not unique in collection: " + key);
     Node n;
     n.key = key;
     n.text = text;
     n.parentKey = parentKey;
     n.image = image;
     nodes_.push_back(std::move(n));
+    if (!key.empty()) byKey_[key] = nodeCount();
     changedLazy("Nodes", [this] { return nodesValue(); });
     return nodeCount();
 }
@@ -77,6 +76,7 @@ void TreeView::removeNode(std::string_view key) {
                                            doomed.end();
                                 }),
                  nodes_.end());
+    reindex();
     selected_ = 0;
     for (int i = 0; i < nodeCount(); ++i)
         if (!selectedKey.empty() && nodes_[static_cast<size_t>(i)].key == selectedKey)
@@ -87,6 +87,7 @@ void TreeView::removeNode(std::string_view key) {
 void TreeView::clearNodes() {
     if (nodes_.empty()) return;
     nodes_.clear();
+    byKey_.clear();
     selected_ = 0;
     changed("Nodes", Value::array());
 }
@@ -103,6 +104,34 @@ std::vector<int> TreeView::children(std::string_view key) const {
     for (int i = 0; i < nodeCount(); ++i)
         if (nodes_[static_cast<size_t>(i)].parentKey == key) out.push_back(i + 1);
     return out;
+}
+
+void TreeView::reindex() {
+    byKey_.clear();
+    for (int i = 0; i < nodeCount(); ++i)
+        if (!nodes_[static_cast<size_t>(i)].key.empty())
+            byKey_[nodes_[static_cast<size_t>(i)].key] = i + 1;
+}
+
+Node& TreeView::nodeAt(std::string_view key) {
+    return nodes_[static_cast<size_t>(nodeIndex(key) - 1)];
+}
+
+void TreeView::setNodeForeColor(std::string_view key, OleColor colour) {
+    auto& n = nodeAt(key);
+    if (n.foreColor == colour) return;
+    n.foreColor = colour;
+    changedLazy("Nodes", [this] { return nodesValue(); });
+}
+
+std::string TreeView::fullPath(int index) const {
+    const Node* n = &node(index);
+    std::string path = n->text;
+    while (!n->parentKey.empty()) {
+        n = &node(n->parentKey);
+        path = n->text + "\\" + path;
+    }
+    return path;
 }
 
 void TreeView::setChecked(std::string_view key, bool checked) {

@@ -4,6 +4,7 @@
 // the program's setChecked() raises nothing (as the toolkit it models does).
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/property_table.h"
@@ -20,6 +21,7 @@ struct Node {
     std::string tag;
     bool checked = false;
     bool expanded = false;
+    OleColor foreColor = vbWindowText;  // the node's text colour
 };
 
 class TreeView : public WithProperties<TreeView> {
@@ -49,6 +51,9 @@ class TreeView : public WithProperties<TreeView> {
     void setExpanded(std::string_view key, bool expanded);
     void setNodeText(std::string_view key, const std::string& text);
     void setNodeTag(std::string_view key, const std::string& tag);
+    void setNodeForeColor(std::string_view key, OleColor colour);
+    // The node's path: the texts from its root down, separated by "\\" (a root's is its text).
+    std::string fullPath(int index) const;
 
     int selectedItem() const { return selected_; }  // 1-based, 0 when none
     void setSelectedItem(int index);
@@ -62,10 +67,13 @@ class TreeView : public WithProperties<TreeView> {
   private:
     void checkIndex(int index) const;
     Value nodesValue() const;
+    Node& nodeAt(std::string_view key);
+    void reindex();
 
     bool checkboxes_ = false;
     const ImageList* imageList_ = nullptr;
     std::vector<Node> nodes_;
+    std::unordered_map<std::string, int> byKey_;  // key -> 1-based index, for nodes with a key
     int selected_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 #include "text/texts.h"
+#include "transfer/forms.h"
 
 namespace plugin {
 namespace {
@@ -35,7 +36,9 @@ void ProcessDeviceCommand(const std::shared_ptr<netdb::AppDevice>& TheDevice,
             if (!DrfLookUp(TheDevice) && !continueAfter(text::main::kUnifexModeQuestion)) return;
         }
         (void)TheDevice->ProgramId();
-        // Accepted: everything of the device opened before goes.
+        // Accepted: everything of the device opened before goes. The device selection belongs to
+        // the device it was made for: its positions index that device's template.
+        transfer::unloadSelectionForm();
         s.session.reset();
         s.session.CurrentDevice = TheDevice;
         s.CurrentCommand = row.CommandId;

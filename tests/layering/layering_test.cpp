@@ -49,6 +49,8 @@ const std::vector<Layer> kLayers = {
     {"model/", {"platform/", "text/"}, {kSim, "platform/ui/", "platform/qt/"}},
     {"editor/", {"platform/", "text/", "model/"}, {kSim}},
     {"transfer/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
+    // The write rules use no controls and no boxes: the command line reuses them without windows.
+    {"transfer/rules/", {"platform/", "text/", "model/"}, {kSim, "platform/ui/"}},
     {"features/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
     {"plugin/", {"platform/", "text/", "model/", "editor/", "transfer/", "features/"}, {kSim}},
     {"devctrls/", {"platform/"}, {kSim}},

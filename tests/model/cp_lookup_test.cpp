@@ -8,6 +8,7 @@
 #include "platform/netdb/netdb.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/observer.h"
+#include "platform/ui/recovery.h"
 #include "tests/support/test_home.h"
 
 namespace model {
@@ -25,7 +26,8 @@ class CpLookup : public ::testing::Test {
     void TearDown() override { ui::resetToolkit(); }
 
     std::shared_ptr<netdb::ConfigProperty> lookup(std::string_view ref) {
-        return GetCpByTypeIndex(ref, device, transfer);
+        ui::Recovery box({.title = "fMain GetCpByTypeIndex"});
+        return GetCpByTypeIndex(ref, device, transfer, box);
     }
     const std::vector<ui::ShownMessageBox>& boxes() { return ui::headless().boxes(); }
 
@@ -67,14 +69,15 @@ TEST_F(CpLookup, SecondFormResolvesAmongTheDevicesOwnPropertiesOnly) {
     // The fixture program has "UCPTspMinValue" both on the device (preset 5.0) and in the node
     // object (preset -3.0).
     auto mini = home.addDevice("Net", "Sub", "Mini", TestHome::miniXif());
-    auto own = GetCpByTypeIndex("C:3:40", mini, transfer);
+    ui::Recovery box({.title = "fMain GetCpByTypeIndex"});
+    auto own = GetCpByTypeIndex("C:3:40", mini, transfer, box);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Reference(), "C:3:40");
     EXPECT_EQ(own->Value(), "5,00");
-    auto inBlock = GetCpByTypeIndex("F:0/C:3:40", mini, transfer);
+    auto inBlock = GetCpByTypeIndex("F:0/C:3:40", mini, transfer, box);
     ASSERT_TRUE(inBlock);
     EXPECT_EQ(inBlock->Value(), "-3,00");
-    EXPECT_FALSE(GetCpByTypeIndex("C:40:3", mini, transfer));
+    EXPECT_FALSE(GetCpByTypeIndex("C:40:3", mini, transfer, box));
 }
 
 TEST_F(CpLookup, FailingStepAsksAndAbortOrIgnoreGiveNoProperty) {
@@ -172,7 +175,8 @@ TEST_F(CpLookup, TransferResolvesOnTheDeviceBeingWritten) {
 }
 
 TEST_F(CpLookup, NoDeviceAsksOnce) {
-    EXPECT_FALSE(GetCpByTypeIndex("F:0/C:3:40", nullptr, transfer));
+    ui::Recovery box({.title = "fMain GetCpByTypeIndex"});
+    EXPECT_FALSE(GetCpByTypeIndex("F:0/C:3:40", nullptr, transfer, box));
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(boxes()[0].queued);  // nothing queued: the default button, Abort
     EXPECT_EQ(boxes()[0].answer, ui::vbAbort);

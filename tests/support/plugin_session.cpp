@@ -7,6 +7,7 @@
 #include "plugin/api/qbx_plugin_api.h"
 #include "tests/support/fresh_toolkit.h"
 #include "text/apply_language.h"
+#include "transfer/forms.h"
 
 namespace test_support {
 
@@ -25,6 +26,7 @@ PlugInSession::~PlugInSession() {
 
 void PlugInSession::reset() {
     editor::resetForms();
+    transfer::resetForms();
     plugin::state().reset();
     // Unloaded windows are destroyed from the loop; let that happen while the toolkit lives.
     destroyRetiredForms();
