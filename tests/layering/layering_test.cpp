@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,14 +89,14 @@ TEST(Layering, NoFolderIncludesALayerAboveIt) {
 
 // The check itself: a file of a lower layer that includes a higher one is reported.
 TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
-    const fs::path dir = fs::temp_directory_path() / ("qbx_layering_" + std::to_string(::getpid()));
+    const test_support::TempFolder folder("layering");
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "model");
     const fs::path file = dir / "model" / "bad.cpp";
     std::ofstream(file)
         << "#include \"model/catalogue.h\"\n#include \"editor/fmain.h\"\n"
            "#include <QWidget>\n#include \"platform/netdb/sim/polling_monitor.h\"\n";
     const auto found = violations(dir, file, kLayers[2]);
-    fs::remove_all(dir);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], "model/bad.cpp:2: includes editor/fmain.h");
     EXPECT_EQ(found[1], "model/bad.cpp:3: includes a Qt header outside platform/qt");
