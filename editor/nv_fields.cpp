@@ -12,6 +12,7 @@
 #include "model/change_set.h"
 #include "model/key_filter.h"
 #include "platform/core/error.h"
+#include "platform/core/strings.h"
 #include "platform/netdb/app_device.h"
 #include "platform/netdb/network_variable.h"
 
@@ -72,10 +73,7 @@ void NvFields::txtNvi_Change(int index) {
 
 void NvFields::txtNvi_LostFocus(int index) {
     auto& field = form_.txtNvi[index];
-    std::string text = field.text();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    field.setText(text);  // a change: compared with NviValue again
+    field.setText(platform::upperCase(field.text()));  // a change: compared with NviValue again
 }
 
 }  // namespace editor

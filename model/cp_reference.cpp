@@ -3,16 +3,13 @@
 #include <charconv>
 
 #include "platform/core/error.h"
+#include "platform/core/strings.h"
 
 namespace model {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
+std::string_view trimmed(std::string_view s) { return platform::trimBlanks(s, " "); }
 
 [[noreturn]] void badReference(std::string_view reference, std::string_view why) {
     throw platform::Error(

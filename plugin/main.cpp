@@ -34,14 +34,11 @@ bool startRenderer(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto arguments = plugin::readProgramArguments(argc, argv);
     // The class's description is the type library's.
     const std::vector<automation::ServerClass> classes{
         {std::string(plugin::kProgId), "Korvane_MBX-440 QBX Plug-in"}};
-    if (auto rc = automation::handleServerRegistration(argc, argv, classes)) return *rc;
-
-    if (automation::startedForAutomation(argc, argv)) {
-        return plugin::runAutomationServer(argc, argv, startRenderer);
-    }
-
-    return plugin::runPlainProgram(argc, argv, startRenderer);
+    if (auto rc = automation::handleServerRegistration(arguments.words, classes)) return *rc;
+    if (arguments.automation) return plugin::runAutomationServer(arguments, startRenderer);
+    return plugin::runPlainProgram(arguments, startRenderer);
 }

@@ -83,7 +83,8 @@ struct PlugInState : ProcessFields {
     editor::Session session{view};
 };
 
-// The one state of this process. Its session is the main window's (editor::useSession).
+// The one state of this process. Its session is the main window's: start-up binds it
+// (connectMainWindow, plugin/startup.h).
 PlugInState& state();
 
 }  // namespace plugin

@@ -18,10 +18,9 @@
 #include "platform/automation/factories.h"
 #include "platform/automation/run_files.h"
 #include "platform/automation/wire.h"
+#include "platform/core/detached_start.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
-
-extern char** environ;
 
 namespace automation {
 namespace fs = std::filesystem;
@@ -36,55 +35,11 @@ namespace {
 // Starts exe with "--automation" as a daemon (its own session, stdin from /dev/null, output
 // appended to logFile) and returns its process id. Waits only until exec succeeded or failed.
 pid_t spawnDetached(const fs::path& exe, const fs::path& logFile) {
-    std::string exeStr = exe.string(), logStr = logFile.string();
-    std::string arg(kAutomationArg);
-    char* argv[] = {exeStr.data(), arg.data(), nullptr};
-    int pidPipe[2], execPipe[2];
-    if (::pipe2(pidPipe, O_CLOEXEC) != 0) cannotStart(exe, std::strerror(errno));
-    if (::pipe2(execPipe, O_CLOEXEC) != 0) {
-        ::close(pidPipe[0]);
-        ::close(pidPipe[1]);
-        cannotStart(exe, std::strerror(errno));
+    try {
+        return platform::startDetached({exe, {std::string(kAutomationArg)}, logFile});
+    } catch (const platform::Error& e) {
+        cannotStart(exe, e.description);
     }
-    // Only async-signal-safe calls between fork and exec: the caller may have threads.
-    pid_t child = ::fork();
-    int forkErr = child < 0 ? errno : 0;
-    if (child == 0) {
-        ::setsid();
-        pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            int in = ::open("/dev/null", O_RDONLY);
-            if (in >= 0) ::dup2(in, 0);
-            int out = ::open(logStr.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            if (out >= 0) {
-                ::dup2(out, 1);
-                ::dup2(out, 2);
-            }
-            ::execve(exeStr.c_str(), argv, environ);
-            int err = errno;
-            (void)!::write(execPipe[1], &err, sizeof err);
-            ::_exit(127);
-        }
-        (void)!::write(pidPipe[1], &grandchild, sizeof grandchild);
-        ::_exit(grandchild < 0 ? 1 : 0);
-    }
-    ::close(pidPipe[1]);
-    ::close(execPipe[1]);
-    pid_t server = -1;
-    if (child > 0) {
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (::read(pidPipe[0], &server, sizeof server) != sizeof server) server = -1;
-    }
-    int err = 0;
-    ssize_t n = server > 0 ? ::read(execPipe[0], &err, sizeof err) : 0;
-    ::close(pidPipe[0]);
-    ::close(execPipe[0]);
-    if (child < 0 || server <= 0)
-        cannotStart(exe, std::string("fork failed: ") + std::strerror(forkErr ? forkErr : EAGAIN));
-    if (n == sizeof err) cannotStart(exe, std::strerror(err));
-    return server;
 }
 
 // Whether the started server still runs; an ended one may linger as a zombie until its new

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -81,11 +82,15 @@ fs::path currentExecutable() {
     return fs::path(std::string(buf, static_cast<size_t>(n)));
 }
 
-std::optional<int> handleServerRegistration(int argc, const char* const* argv,
+std::vector<std::string> programArguments(int argc, const char* const* argv) {
+    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
+std::optional<int> handleServerRegistration(const std::vector<std::string>& arguments,
                                             const std::vector<ServerClass>& classes) {
     bool reg = false, unreg = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = foldCase(argv[i]);
+    for (const auto& argument : arguments) {
+        std::string a = foldCase(argument);
         reg = reg || a == "/regserver";
         unreg = unreg || a == "/unregserver";
     }
@@ -110,10 +115,8 @@ std::optional<int> handleServerRegistration(int argc, const char* const* argv,
     return failures == 0 ? 0 : 1;
 }
 
-bool startedForAutomation(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i)
-        if (argv[i] == kAutomationArg) return true;
-    return false;
+bool startedForAutomation(const std::vector<std::string>& arguments) {
+    return std::find(arguments.begin(), arguments.end(), kAutomationArg) != arguments.end();
 }
 
 }  // namespace automation

@@ -44,14 +44,17 @@ std::optional<ClassEntry> lookupClass(std::string_view progId);
 // The running executable's absolute path.
 std::filesystem::path currentExecutable();
 
+// The arguments of a program after its name, as its main() read them once.
+std::vector<std::string> programArguments(int argc, const char* const* argv);
+
 // For an executable's main: with "/regserver" among the arguments registers each class with
 // this executable as its local server and its description, with "/unregserver" removes them,
 // and returns the exit code (0 on success); returns nothing when neither argument is present.
-std::optional<int> handleServerRegistration(int argc, const char* const* argv,
+std::optional<int> handleServerRegistration(const std::vector<std::string>& arguments,
                                             const std::vector<ServerClass>& classes);
 
 // True when the component system started the executable to serve objects ("--automation").
-bool startedForAutomation(int argc, const char* const* argv);
+bool startedForAutomation(const std::vector<std::string>& arguments);
 
 // Argument given to an executable that the component system starts.
 inline constexpr std::string_view kAutomationArg = "--automation";

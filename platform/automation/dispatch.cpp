@@ -6,6 +6,7 @@
 #include "platform/automation/members.h"
 #include "platform/automation/value_convert.h"
 #include "platform/core/error.h"
+#include "platform/core/strings.h"
 
 namespace automation {
 
@@ -21,12 +22,7 @@ std::string_view kindName(Kind kind) {
     return "?";
 }
 
-std::string foldCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string foldCase(std::string_view s) { return platform::lowerCase(s); }
 
 namespace detail {
 
@@ -46,13 +42,11 @@ double toNumber(const Value& v, std::string_view source, std::string_view member
     if (v.is_number()) return v.get<double>();
     if (v.is_boolean()) return v.get<bool>() ? -1.0 : 0.0;
     if (v.is_string()) {
-        const auto& s = v.get_ref<const std::string&>();
-        size_t b = s.find_first_not_of(' ');
-        size_t e = s.find_last_not_of(' ');
-        if (b != std::string::npos) {
+        const auto s = platform::trimBlanks(v.get_ref<const std::string&>(), " ");
+        if (!s.empty()) {
             double d = 0;
-            auto [p, ec] = std::from_chars(s.data() + b, s.data() + e + 1, d);
-            if (ec == std::errc() && p == s.data() + e + 1 && std::isfinite(d)) return d;
+            auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+            if (ec == std::errc() && p == s.data() + s.size() && std::isfinite(d)) return d;
         }
     }
     typeMismatch(source, member, v, "a number");

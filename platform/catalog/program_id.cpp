@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/core/strings.h"
+
 namespace catalog {
 
 namespace {
@@ -27,12 +29,9 @@ bool isProgramId(std::string_view text) {
 bool matchesAtScope(std::string_view templateId, std::string_view programId, int scope) {
     if (scope < 0 || scope > kMaxScope || !isProgramId(templateId) || !isProgramId(programId))
         return false;
-    for (int i = kScopeDigits[scope].first; i < kScopeDigits[scope].last; ++i) {
-        if (std::toupper(static_cast<unsigned char>(templateId[i])) !=
-            std::toupper(static_cast<unsigned char>(programId[i])))
-            return false;
-    }
-    return true;
+    const auto [first, last] = kScopeDigits[scope];
+    return platform::iequals(templateId.substr(first, last - first),
+                             programId.substr(first, last - first));
 }
 
 }  // namespace catalog

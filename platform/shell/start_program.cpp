@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/detached_start.h"
 #include "platform/core/error.h"
-
-extern char** environ;
 
 namespace shell {
 namespace fs = std::filesystem;
@@ -49,49 +48,11 @@ fs::path locate(const fs::path& program, const fs::path& programFolder) {
 void startProgram(const fs::path& program, const std::vector<std::string>& arguments,
                   const fs::path& programFolder, int /*windowStyle*/) {
     const fs::path exe = locate(program, programFolder);
-    std::string exeText = exe.string();
-    std::vector<std::string> words{exeText};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-
-    // The exec pipe closes on a successful exec; a failed one writes its errno into it.
-    int execPipe[2];
-    if (::pipe2(execPipe, O_CLOEXEC) != 0) cannotStart(exe, std::strerror(errno));
-    // Only async-signal-safe calls between fork and exec. The middle process ends at once, so
-    // the program is nobody's child and leaves no zombie behind.
-    const pid_t child = ::fork();
-    const int forkError = errno;
-    if (child == 0) {
-        ::setsid();
-        const pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            ::execve(exeText.c_str(), argv.data(), environ);
-            const int err = errno;
-            (void)!::write(execPipe[1], &err, sizeof err);
-            ::_exit(127);
-        }
-        if (grandchild < 0) {
-            const int err = errno;
-            (void)!::write(execPipe[1], &err, sizeof err);
-        }
-        ::_exit(0);
+    try {
+        platform::startDetached({exe, arguments, {}});
+    } catch (const platform::Error& e) {
+        cannotStart(exe, e.description);
     }
-    ::close(execPipe[1]);
-    if (child < 0) {
-        ::close(execPipe[0]);
-        cannotStart(exe, std::strerror(forkError));
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    int err = 0;
-    ssize_t n;
-    while ((n = ::read(execPipe[0], &err, sizeof err)) < 0 && errno == EINTR) {
-    }
-    ::close(execPipe[0]);
-    if (n == sizeof err) cannotStart(exe, std::strerror(err));
 }
 
 }  // namespace shell

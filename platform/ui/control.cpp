@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/strings.h"
 #include "platform/ui/form.h"
 #include "platform/ui/observer.h"
 #include "platform/ui/property_table.h"
@@ -14,12 +15,7 @@ namespace {
 thread_local int eventDepth = 0;
 }
 
-bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool iequals(std::string_view a, std::string_view b) { return platform::iequals(a, b); }
 
 EventNesting::EventNesting() {
     if (++eventDepth > kMaxDepth) {

@@ -7,6 +7,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/error.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/strings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
@@ -69,8 +70,7 @@ std::vector<Key> parseKeys(std::string_view keys) {
                 out.push_back({true, name[0]});
                 continue;
             }
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char ch) { return std::toupper(ch); });
+            name = platform::upperCase(name);
             if (name == "SPACE") {
                 out.push_back({true, ' '});
                 continue;

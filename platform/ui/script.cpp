@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/error.h"
+#include "platform/core/strings.h"
 #include "platform/ui/ui_requests.h"
 
 namespace ui {
@@ -189,11 +190,7 @@ Value parseScriptLine(std::string_view line) {
 
 Value runScriptLine(std::string_view line) { return serveUiRequest(parseScriptLine(line)); }
 
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+std::string_view trimBlanks(std::string_view s) { return platform::trimBlanks(s); }
 
 std::string_view nextScriptWord(std::string_view& rest) {
     rest = trimBlanks(rest);

@@ -13,22 +13,9 @@
 #include "plugin/api/automation_object.h"
 #include "plugin/plugin_state.h"
 #include "plugin/shutdown/end_plugin.h"
+#include "plugin/startup.h"
 
 namespace plugin {
-namespace {
-
-bool envIs(const char* name, std::string_view value) {
-    const char* v = std::getenv(name);
-    return v && value == v;
-}
-
-bool envSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
-
-}  // namespace
-
 void openLogFile() {
     std::error_code ec;
     const auto dir = platform::qbxHome() / "log";
@@ -38,24 +25,15 @@ void openLogFile() {
                           "cannot create the log folder " + dir.string() + ": " + ec.message());
         return;
     }
-    static std::string file;
-    file = (dir / "Korvane_MBX-440.log").string();
-    platform::setLogFile(file.c_str());
+    platform::setLogFile((dir / "Korvane_MBX-440.log").c_str());
 }
 
-bool headlessRequested(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--headless") return true;
-    if (envIs("QBX_HEADLESS", "1")) return true;
-    // QT_QPA_PLATFORM=offscreen draws without a display (screenshots on servers).
-    return !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("QT_QPA_PLATFORM");
-}
-
-int runAutomationServer(int argc, char** argv, RendererHook renderer) {
+int runAutomationServer(const ProgramArguments& arguments, RendererHook renderer) {
     openLogFile();
+    connectMainWindow();
     platform::EventLoop& loop = automation::serverLoop();
-    if (!headlessRequested(argc, argv)) {
-        if (!renderer || !renderer(argc, argv))
+    if (!arguments.headless) {
+        if (!renderer || !renderer(*arguments.argc, arguments.argv))
             platform::logLine("plugin", "no renderer available; the windows stay headless");
     }
 

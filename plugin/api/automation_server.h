@@ -2,6 +2,8 @@
 // The plug-in process as the component system starts it ("--automation"): serves
 // QBXPlugInAPI objects and the scripts' ui requests on the event loop until EndPlugIn.
 
+#include "plugin/program_arguments.h"
+
 namespace plugin {
 
 // Puts a renderer for people in place of the headless toolkit; false when it cannot (no
@@ -11,10 +13,7 @@ using RendererHook = bool (*)(int& argc, char** argv);
 // Writes the log to $QBX_HOME/log/Korvane_MBX-440.log besides stderr.
 void openLogFile();
 
-// True with "--headless" among the arguments, with QBX_HEADLESS=1, or without a display.
-bool headlessRequested(int argc, char** argv);
-
 // Serves until the process ends; returns the exit code.
-int runAutomationServer(int argc, char** argv, RendererHook renderer);
+int runAutomationServer(const ProgramArguments& arguments, RendererHook renderer);
 
 }  // namespace plugin

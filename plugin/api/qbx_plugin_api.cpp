@@ -6,12 +6,14 @@
 #include "plugin/api/api_errors.h"
 #include "plugin/plugin_state.h"
 #include "plugin/shutdown/end_plugin.h"
+#include "plugin/startup.h"
 
 namespace plugin {
 
 QBXPlugInAPI::QBXPlugInAPI() {
     auto& s = state();
     if (s.InstanceCount == 0) {
+        connectMainWindow();
         s.SupportedCommands = BuildSupportedCommands();
         s.ResourceFolderRecord = BuildResourceFolderRecord();
         s.ServerOpen = false;

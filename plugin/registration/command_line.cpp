@@ -2,17 +2,15 @@
 
 #include <cctype>
 
+#include "platform/core/strings.h"
 #include "plugin/plugin_state.h"
 #include "plugin/registration/registration.h"
 
 namespace plugin {
 
 CommandLineAction ParseCommandLine(std::string_view commandLine) {
-    const auto first = commandLine.find_first_not_of(' ');
-    if (first == std::string_view::npos) return CommandLineAction::OpenWindow;
-    const auto last = commandLine.find_last_not_of(' ');
-    std::string line(commandLine.substr(first, last - first + 1));
-    for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string line = platform::lowerCase(platform::trimBlanks(commandLine, " "));
+    if (line.empty()) return CommandLineAction::OpenWindow;
 
     struct Row {
         std::string_view text;

@@ -13,6 +13,7 @@
 #include "plugin/registration/command_line.h"
 #include "plugin/registration/fregister_plugin.h"
 #include "plugin/shutdown/end_plugin.h"
+#include "plugin/startup.h"
 
 namespace plugin {
 namespace {
@@ -31,23 +32,22 @@ class LoggedMessageBoxes final : public ui::MessageBoxService {
 };
 
 // A renderer for people when there is a display, logged message boxes when there is none.
-void prepareWindows(int argc, char** argv, RendererHook renderer) {
-    if (!headlessRequested(argc, argv) && renderer && renderer(argc, argv)) return;
+void prepareWindows(const ProgramArguments& arguments, RendererHook renderer) {
+    if (!arguments.headless && renderer && renderer(*arguments.argc, arguments.argv)) return;
     ui::installMessageBoxService(std::make_shared<LoggedMessageBoxes>());
 }
 
 }  // namespace
 
-int runPlainProgram(int argc, char** argv, RendererHook renderer) {
+int runPlainProgram(const ProgramArguments& arguments, RendererHook renderer) {
     openLogFile();
+    connectMainWindow();
     auto& s = state();
     CommandLineAction action = CommandLineAction::OpenWindow;
     try {
-        std::string line;
-        for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
-        s.CommandLine = line;
+        s.CommandLine = arguments.commandLine;
         s.ProgramPath = automation::currentExecutable().string();
-        action = ParseCommandLine(line);
+        action = ParseCommandLine(s.CommandLine);
     } catch (const std::exception& e) {
         log(std::string("cannot read the command line: ") + e.what());
     }
@@ -66,7 +66,7 @@ int runPlainProgram(int argc, char** argv, RendererHook renderer) {
         if (form.isLoaded() && form.unload()) return;
         EndPlugIn();
     });
-    prepareWindows(argc, argv, renderer);
+    prepareWindows(arguments, renderer);
     if (auto rc = RunCommandLineAction(action)) return *rc;
 
     log("the command line \"" + s.CommandLine +

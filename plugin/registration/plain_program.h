@@ -7,6 +7,6 @@
 namespace plugin {
 
 // Runs the command line's action; returns the exit status.
-int runPlainProgram(int argc, char** argv, RendererHook renderer);
+int runPlainProgram(const ProgramArguments& arguments, RendererHook renderer);
 
 }  // namespace plugin

@@ -17,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/headless.h"
 #include "tests/support/fresh_toolkit.h"
+#include "tests/support/temp_folder.h"
 
 namespace devctrls_test {
 
@@ -34,11 +35,6 @@ inline std::string statusWith(std::initializer_list<int> set, int id = 0) {
 class ControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home = std::filesystem::temp_directory_path() /
-               ("qbx_devctrls_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
         ::setenv("QBX_HOME", home.c_str(), 1);
         test_support::freshToolkit();
         host = std::make_unique<ui::Form>("fMain");
@@ -48,7 +44,6 @@ class ControlsTest : public ::testing::Test {
     void TearDown() override {
         host.reset();
         test_support::destroyRetiredForms();
-        std::filesystem::remove_all(home);
     }
     // Creates an object the way a host does: by identifier, through the class registry entry
     // that names the library.
@@ -58,7 +53,8 @@ class ControlsTest : public ::testing::Test {
     }
     const std::vector<ui::ShownMessageBox>& boxes() { return ui::headless().boxes(); }
 
-    std::filesystem::path home;
+    test_support::TempFolder folder{"devctrls"};
+    const std::filesystem::path home = folder.path();
     std::unique_ptr<ui::Form> host;
 };
 

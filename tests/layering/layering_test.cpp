@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,7 +126,8 @@ TEST(Layering, EveryPlatformFolderHasALayer) {
 
 // The check itself: a file of a lower layer that includes a higher one is reported.
 TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
-    const fs::path dir = fs::temp_directory_path() / ("qbx_layering_" + std::to_string(::getpid()));
+    const test_support::TempFolder folder("layering");
+    const fs::path dir = folder.path();
     struct Case {
         std::string folder, file, includes;
         std::vector<std::string> expected;
@@ -157,7 +160,6 @@ TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
         std::ofstream(file) << c.includes;
         EXPECT_EQ(violations(dir, file, layerOf(c.folder)), c.expected) << c.file;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

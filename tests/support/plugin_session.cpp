@@ -1,10 +1,12 @@
 #include "tests/support/plugin_session.h"
 
 #include "editor/forms.h"
+#include "editor/monitor_hook.h"
 #include "platform/automation/class_registry.h"
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/registry/registry.h"
 #include "plugin/api/qbx_plugin_api.h"
+#include "plugin/startup.h"
 #include "tests/support/fresh_toolkit.h"
 #include "text/apply_language.h"
 #include "transfer/forms.h"
@@ -28,6 +30,8 @@ void PlugInSession::reset() {
     editor::resetForms();
     transfer::resetForms();
     plugin::state().reset();
+    editor::setMonitorAn(nullptr);
+    plugin::connectMainWindow();
     // Unloaded windows are destroyed from the loop; let that happen while the toolkit lives.
     destroyRetiredForms();
     freshToolkit();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/registry/registry.h"
+#include "tests/support/temp_folder.h"
 #include "text/texts.h"
 
 namespace fs = std::filesystem;
@@ -19,9 +20,6 @@ namespace {
 class ApplyLanguageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        home = fs::temp_directory_path() / ("qbx_text_" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home);
         if (const char* old = std::getenv("QBX_HOME")) oldHome = old;
         ::setenv("QBX_HOME", home.c_str(), 1);
     }
@@ -31,13 +29,13 @@ class ApplyLanguageTest : public ::testing::Test {
             ::unsetenv("QBX_HOME");
         else
             ::setenv("QBX_HOME", oldHome.c_str(), 1);
-        fs::remove_all(home);
     }
     static void setLanguage(const char* value) {
         platform::Registry::instance().setString(Hive::Machine, text::kPlugInKey, "Language",
                                                  value);
     }
-    fs::path home;
+    test_support::TempFolder folder{"text"};
+    const fs::path home = folder.path();
     std::string oldHome;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/netdb/values/decimal_text.h"
 
+#include "platform/core/strings.h"
+
 namespace netdb::values::detail {
 
 namespace {
@@ -18,12 +20,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string_view trimBlanks(std::string_view text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
+std::string_view trimBlanks(std::string_view text) { return platform::trimBlanks(text); }
 
 std::optional<int64_t> parseScaled(std::string_view text, char sep, Scale scale) {
     text = trimBlanks(text);

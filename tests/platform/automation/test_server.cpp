@@ -82,8 +82,9 @@ automation::Value serveUi(const automation::Value& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (auto rc = automation::handleServerRegistration(argc, argv, {"Test.Counter"})) return *rc;
-    if (!automation::startedForAutomation(argc, argv)) {
+    const auto arguments = automation::programArguments(argc, argv);
+    if (auto rc = automation::handleServerRegistration(arguments, {"Test.Counter"})) return *rc;
+    if (!automation::startedForAutomation(arguments)) {
         std::fprintf(stderr, "usage: %s /regserver | /unregserver | --automation\n", argv[0]);
         return 2;
     }

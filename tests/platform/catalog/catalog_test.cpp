@@ -12,6 +12,7 @@
 #include "platform/catalog/resource_file_set.h"
 #include "platform/catalog/status.h"
 #include "platform/core/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace catalog;
@@ -47,16 +48,11 @@ std::string resourceJson(const std::string& programIdTemplate, int scope,
 class CatalogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("qbx_catalog_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         types = root / "Types";
         fs::create_directories(types / "User");
         fs::copy(sourceDir() / "data/Types/User/Korvane", types / "User/Korvane",
                  fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Adds a folder and refreshes, as registration does.
     void addAndRefresh(const fs::path& folder) {
@@ -111,7 +107,9 @@ class CatalogTest : public ::testing::Test {
         return status;
     }
 
-    fs::path root, types;
+    test_support::TempFolder folder{"catalog"};
+    fs::path root = folder / "platform";
+    fs::path types;
 };
 
 TEST_F(CatalogTest, RegistrationIndexesTheUserFolderOnceAndTheIndexSurvivesAMove) {
@@ -143,8 +141,7 @@ TEST_F(CatalogTest, RegistrationIndexesTheUserFolderOnceAndTheIndexSurvivesAMove
     EXPECT_EQ(index.entries.size(), 1u);
 
     // Paths inside the catalogue folder are stored relative to it.
-    fs::path moved = root.string() + "_moved";
-    fs::remove_all(moved);
+    const fs::path moved = folder / "moved";
     fs::rename(root, moved);
     root = moved;
     types = moved / "Types";

@@ -7,6 +7,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,9 +34,8 @@ TEST(CodePage, Windows1252RoundTripsAndUnmappableBecomesQuestionMark) {
 }
 
 TEST(AtomicWrite, ReplacesTheFileAndAFailedWriteLeavesThePreviousOne) {
-    fs::path dir = fs::temp_directory_path() / ("qbx_atomic_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test_support::TempFolder folder("atomic");
+    const fs::path dir = folder.path();
     fs::path file = dir / "a.txt";
     platform::writeFileAtomically(file, "first");
     platform::writeFileAtomically(file, "second");
@@ -54,5 +54,4 @@ TEST(AtomicWrite, ReplacesTheFileAndAFailedWriteLeavesThePreviousOne) {
     EXPECT_THROW(platform::writeFileAtomically(dir / "sub", "x"), platform::Error);
     EXPECT_THROW(platform::writeFileAtomically(dir / "missing" / "a.txt", "x"), platform::Error);
     EXPECT_EQ(platform::readFile(file), "second");
-    fs::remove_all(dir);
 }

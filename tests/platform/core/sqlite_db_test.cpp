@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class SqliteDbTest : public ::testing::Test {
   protected:
-    SqliteDbTest() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~SqliteDbTest() override { fs::remove_all(dir); }
-    fs::path dir = fs::temp_directory_path() / ("qbx_sqlite_" + std::to_string(::getpid()));
+    test_support::TempFolder folder{"sqlite"};
+    const fs::path dir = folder.path();
 };
 
 constexpr const char* kAbove = "SELECT n FROM t WHERE n > ? ORDER BY n";

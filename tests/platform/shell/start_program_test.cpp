@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/error.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -19,10 +20,8 @@ namespace fs = std::filesystem;
 
 class StartProgram : public ::testing::Test {
   protected:
-    StartProgram() : dir(fs::temp_directory_path() / ("qbx_shell_" + std::to_string(::getpid()))) {
-        fs::create_directories(dir);
-    }
-    ~StartProgram() override { fs::remove_all(dir); }
+    test_support::TempFolder folder{"shell"};
+    const fs::path dir = folder.path();
 
     // A script in `dir` that writes its first argument into `out`.
     void writeScript(const std::string& name, const fs::path& out) {
@@ -35,8 +34,6 @@ class StartProgram : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return fs::exists(p);
     }
-
-    fs::path dir;
 };
 
 TEST_F(StartProgram, ABareNameIsFoundBesideTheStartingProgram) {

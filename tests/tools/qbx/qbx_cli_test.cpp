@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/core/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +24,6 @@ struct Result {
 
 class QbxCli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        home = fs::temp_directory_path() / ("qbx_cli_" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        fs::create_directories(home);
-    }
-    void TearDown() override { fs::remove_all(home); }
-
     // Runs qbx with --home and the arguments (each quoted for the shell).
     Result qbx(const std::vector<std::string>& args) {
         std::string cmd = std::string("QBX_DATA_DIR='") + QBX_TEST_SOURCE_DIR + "/data' '" +
@@ -45,7 +39,8 @@ class QbxCli : public ::testing::Test {
         EXPECT_EQ(r.status, 0) << r.err;
         return nlohmann::json::parse(r.out);
     }
-    fs::path home;
+    test_support::TempFolder folder{"cli"};
+    const fs::path home = folder.path();
 };
 
 size_t lines(const std::string& s) {
