@@ -6,6 +6,8 @@
 #include <string>
 
 #include "editor/fmain.h"
+#include "editor/monitor_hook.h"
+#include "editor/status_panels.h"
 #include "model/catalogue.h"
 #include "model/change_set.h"
 #include "platform/ui/input.h"
@@ -20,6 +22,10 @@ class EditorTest : public test_support::PlugInSession {
         session().CurrentDevice = addDevice("MBX 1");
         form = &main();
         form->show();
+        // The simulated device is configured and online; the editor's behaviours are tested
+        // without the monitoring's Monitor_An (tests/features has it).
+        form->PlugInStatus.setPanelText(kPanelState, std::string(kStateOnline));
+        setMonitorAn({});
     }
 
     // The device's value of a property row, shown unmarked in its field.

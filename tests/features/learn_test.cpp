@@ -10,6 +10,7 @@
 #include "features/learn/frm_state.h"
 #include "model/change_set.h"
 #include "model/value_text.h"
+#include "platform/netdb/values/value_types.h"
 #include "platform/ui/headless.h"
 #include "tests/features/live_device.h"
 #include "text/texts.h"
@@ -115,7 +116,7 @@ TEST_F(LearnTest, OfflineOnlyTheTypedWayAndAChangedDeviceTypeBlocksTheDialog) {
     EXPECT_EQ(boxes().size(), 1u);
 }
 
-TEST_F(LearnTest, TheLearnButtonCopiesTheLearntIdWhereTheDeviceReportsIt) {
+TEST_F(LearnTest, ASecondTerminalsButtonPressCopiesTheLearntIdWhereTheDeviceReportsIt) {
     std::string waiting;
     learnByButton([&](frmState& state) {
         waiting = learnBit();
@@ -123,8 +124,10 @@ TEST_F(LearnTest, TheLearnButtonCopiesTheLearntIdWhereTheDeviceReportsIt) {
         EXPECT_EQ(state.lblTxt.caption(), "Press button");
         EXPECT_EQ(state.ProgressFile.value(), 3);
         EXPECT_TRUE(state.isLoaded());
-        EXPECT_TRUE(sim->pressLearnButton(*device, kChannel, "01,8A,2B,3C"));
-        ui::advance(2000);
+        // Pressed as `qbx sim learn` does from another process: through the database.
+        settings().queuePress(device->id(), kChannel,
+                              netdb::values::parse("UNVT_str_hex4", "01,8A,2B,3C", '.'));
+        ui::advance(3000);
     });
     EXPECT_EQ(waiting, "1");
     EXPECT_EQ(learnBit(), "0");

@@ -84,7 +84,9 @@ class LiveDeviceTest : public test_support::PlugInSession {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    netdb::sim::SimSettings settings() { return netdb::sim::SimSettings(home.server().store()->db()); }
+    netdb::sim::SimSettings settings() {
+        return netdb::sim::SimSettings(home.server().store()->db());
+    }
     void changeDevice(const std::function<void(netdb::sim::DeviceSettings&)>& change) {
         auto s = settings();
         auto d = s.device(device->id());

@@ -184,8 +184,7 @@ struct AlarmCase {
     const char* silent;
 };
 
-class AlarmCaptionTest : public LiveDeviceTest,
-                         public ::testing::WithParamInterface<AlarmCase> {
+class AlarmCaptionTest : public LiveDeviceTest, public ::testing::WithParamInterface<AlarmCase> {
   protected:
     AlarmCaptionTest() : LiveDeviceTest(9, GetParam().language) { open(); }
 };
@@ -205,10 +204,10 @@ TEST_P(AlarmCaptionTest, BitsShowEachChannelsState) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AlarmCaptionTest,
-                         ::testing::Values(AlarmCase{"english", "Sensor sends", "Sensor doesn't send"},
-                                           AlarmCase{"german", "Sensor sendet",
-                                                     "Sensor sendet nicht"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AlarmCaptionTest,
+    ::testing::Values(AlarmCase{"english", "Sensor sends", "Sensor doesn't send"},
+                      AlarmCase{"german", "Sensor sendet", "Sensor sendet nicht"}));
 
 }  // namespace
 }  // namespace features
