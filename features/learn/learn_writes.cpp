@@ -35,9 +35,7 @@ void writeLearnBit(editor::fMain& form, editor::Session& session, bool request) 
     platform::ignoreStepByStep({
         [&] { field.setText(model::StateBit(field.text(), true, session.LearnChannel, request)); },
         [&] { variables = session.CurrentDevice->Interface().NetworkVariables(); },
-        [&] {
-            editor::LogCommand(form, text::MainTexts[text::main::kWritingNetworkVariables]);
-        },
+        [&] { editor::LogCommand(form, text::MainTexts[text::main::kWritingNetworkVariables]); },
         [&] {
             nv = variables.value().Item(row.NviIndex);
             nv->monitor.hold = false;
@@ -65,8 +63,7 @@ void writeSensorId(editor::fMain& form, editor::Session& session, int channel,
         throw platform::Error(platform::errc::kNotFound, "mbx_features",
                               "The property " + row.CpRef + " of the device is not available");
     cp->SetValue(form.txtnci[r].text());
-    editor::LogCommand(form,
-                       deviceOfLine(session) + " :   " + row.CpName + "  =  " + cp->Value());
+    editor::LogCommand(form, deviceOfLine(session) + " :   " + row.CpName + "  =  " + cp->Value());
 }
 
 }  // namespace features

@@ -74,9 +74,10 @@ void MonitorAn(editor::fMain& form, editor::Session& session, bool on) {
             editor::kPanelMonitor,
             text::MainTexts[monitoring ? text::main::kMonitoringOn : text::main::kMonitoringOff]);
     };
-    ui::Recovery rec({.title = "fMain",
-                      .text = [](const platform::Error& e) { return e.description + " Monitor_An(fmain)"; },
-                      .icon = ui::vbCritical});
+    ui::Recovery rec(
+        {.title = "fMain",
+         .text = [](const platform::Error& e) { return e.description + " Monitor_An(fmain)"; },
+         .icon = ui::vbCritical});
     rec.onAbort([&](const platform::Error&) {
         screen.setMousePointer(ui::vbDefault);
         editor::unloadStartupWindows();

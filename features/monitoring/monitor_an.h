@@ -28,8 +28,7 @@ int pollTenths(const std::string& seconds);
 
 // Switches a variable's monitoring on in the service's order: held, interval, enabled, the
 // options (the second one only for inputs), mode 3, released, tagged.
-void switchOnMonitoring(netdb::NetworkVariable& nv, int pollTenths, int32_t tag,
-                        bool secondOption);
+void switchOnMonitoring(netdb::NetworkVariable& nv, int pollTenths, int32_t tag, bool secondOption);
 
 // The service's monitor of the session's device, created on first use with its events going
 // to the main window's handlers (MonitorEvents) and started.

@@ -46,9 +46,8 @@ void MonitorEvents::receive(netdb::Monitoring& monitoring) {
     monitoring.onUpdate([this](int32_t tag, const std::string& value, const auto&) {
         wcxOs_OnNetworkVariableUpdate(tag, value);
     });
-    monitoring.onUpdateError([this](int32_t, const platform::Error&, const auto&) {
-        wcxOs_OnNvUpdateError();
-    });
+    monitoring.onUpdateError(
+        [this](int32_t, const platform::Error&, const auto&) { wcxOs_OnNvUpdateError(); });
 }
 
 void MonitorEvents::wcxOs_OnNetworkVariableUpdate(int32_t tag, const std::string& value) {
@@ -78,7 +77,8 @@ void MonitorEvents::wcxOs_OnNvUpdateError() {
     try {
         editor::LogError(form_, kUpdateError);
     } catch (const std::exception& e) {
-        platform::ignoreStep([&] { editor::LogError(form_, kUpdateError + std::string(e.what())); });
+        platform::ignoreStep(
+            [&] { editor::LogError(form_, kUpdateError + std::string(e.what())); });
     }
 }
 
