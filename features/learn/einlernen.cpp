@@ -33,10 +33,12 @@ Einlernen::Einlernen(editor::fMain& main, editor::Session& session)
     heading.setContainer(Einlernprozedurframe);
     heading.move(240, 300, 3120, 255);
     heading.setCaption("SensorID:");
+    heading.setBackStyle(0);
     auto& bytes = Label1.load(1);
     bytes.setContainer(Einlernprozedurframe);
     bytes.move(3600, 300, 2820, 255);
     bytes.setCaption("Byte 3 Byte 2 Byte 1 Byte 0");
+    bytes.setBackStyle(0);
     auto& typed = Manuell.load(kTyped);
     typed.setContainer(Einlernprozedurframe);
     typed.move(240, 720, 3300, 315);
