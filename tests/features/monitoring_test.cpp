@@ -168,6 +168,15 @@ TEST_F(MonitoringTest, EndPlugInLeavesNoVariableMonitored) {
     EXPECT_EQ(registrations(), 0);
 }
 
+TEST_F(MonitoringTest, AFailedPollAddsOneErrorLine) {
+    ui::selectTab(form->tabData, 1);  // only the alarm variable
+    changeDevice([](auto& d) { d.faults.readEvery = 1; });
+    ui::advance(kPollMs);
+    changeDevice([](auto& d) { d.faults.readEvery = 0; });
+    const auto lines = logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error: wcxOs_OnNvUpdateError  "), 1);
+}
+
 TEST_F(MonitoringTest, TickingWhileOfflineUnticksAndMonitorsNothing) {
     ui::click(form->chkMonitor);
     ASSERT_EQ(registrations(), 0);
