@@ -28,11 +28,7 @@ MonitorEvents::MonitorEvents(editor::fMain& form, editor::Session& session)
 }
 
 MonitorEvents::~MonitorEvents() {
-    // The monitor's events must not outlive the window that receives them. A window that was
-    // replaced already handed them to its successor.
-    if (currentEvents() != this) return;
-    currentEvents() = nullptr;
-    session_.stopMonitoring();
+    if (currentEvents() == this) currentEvents() = nullptr;
 }
 
 void MonitorEvents::connect(editor::fMain& form, editor::Session& session) {
@@ -43,11 +39,15 @@ void MonitorEvents::connect(editor::fMain& form, editor::Session& session) {
 MonitorEvents* MonitorEvents::current() { return currentEvents(); }
 
 void MonitorEvents::receive(netdb::Monitoring& monitoring) {
-    monitoring.onUpdate([this](int32_t tag, const std::string& value, const auto&) {
-        wcxOs_OnNetworkVariableUpdate(tag, value);
+    // Events that come after the window is gone (its unload stops the monitoring, but the
+    // monitor belongs to the session) reach nobody.
+    std::weak_ptr<int> alive = alive_;
+    monitoring.onUpdate([this, alive](int32_t tag, const std::string& value, const auto&) {
+        if (!alive.expired()) wcxOs_OnNetworkVariableUpdate(tag, value);
     });
-    monitoring.onUpdateError(
-        [this](int32_t, const platform::Error&, const auto&) { wcxOs_OnNvUpdateError(); });
+    monitoring.onUpdateError([this, alive](int32_t, const platform::Error&, const auto&) {
+        if (!alive.expired()) wcxOs_OnNvUpdateError();
+    });
 }
 
 void MonitorEvents::wcxOs_OnNetworkVariableUpdate(int32_t tag, const std::string& value) {

@@ -7,6 +7,7 @@
 // handler: the renderer repaints every control whose property changed.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "editor/fmain.h"
@@ -42,6 +43,7 @@ class MonitorEvents {
     editor::fMain& form_;
     editor::Session& session_;
     bool updating_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the handlers' sign of life
 };
 
 }  // namespace features
