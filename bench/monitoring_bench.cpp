@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "editor/forms.h"
-#include "editor/fmain.h"
 #include "bench/bench_home.h"
+#include "editor/fmain.h"
+#include "editor/forms.h"
 #include "platform/core/event_loop.h"
 #include "platform/netdb/monitoring.h"
 #include "platform/netdb/netdb.h"
