@@ -20,11 +20,13 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# Release build of the benchmarks; prints the opening's figures (docs/performance.md).
+# Release build of the benchmarks; prints the opening's and the monitoring's figures
+# (docs/performance.md).
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_opening
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_opening bench_monitoring
 	$(BENCH_BUILD)/bench/bench_opening
+	$(BENCH_BUILD)/bench/bench_monitoring
 
 clean:
 	rm -rf build

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation/class_registry.h"
+#include "bench/bench_home.h"
 #include "platform/core/event_loop.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/platform_home.h"
@@ -53,26 +53,9 @@ class CountingBehaviour : public netdb::DeviceBehaviour {
 // The platform home, the device, the plug-in with its director and the simulator.
 struct Bench {
     Bench() {
-        home = fs::temp_directory_path() / ("qbx-bench-" + std::to_string(::getpid()));
-        fs::remove_all(home);
-        ::setenv("QBX_HOME", home.c_str(), 1);
-        netdb::HomeOptions options;
-        options.dataDirs = {fs::path(QBX_SOURCE_DIR) / "data"};
-        netdb::initPlatformHome(home, options);
-        {
-            netdb::ObjectServer server(home);
-            server.Open();
-            auto network = server.Networks().Add("Bench");
-            network->Open();
-            auto system = network->Systems().Item(1);
-            system->Open();
-            auto tmpl = netdb::variantTemplate(*system, home, *netdb::xifVariant(9));
-            auto sub = system->Subsystems().Add("Floor");
-            deviceId = sub->AppDevices().Add("Office", tmpl)->id();
-        }
-        // The main window hosts the log control of the device controls library, as it does in
-        // the plug-in's own process.
-        automation::registerInprocServer("WcxDevCtrs.ArvLog", WCXDEVCTRS_LIBRARY);
+        const BenchHome made = makeBenchHome("bench");
+        home = made.home;
+        deviceId = made.deviceId;
         platform::EventLoop::reset(false);
         ui::resetToolkit();
         plugin::AddUserTypesToCatalogue();

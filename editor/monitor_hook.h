@@ -8,11 +8,19 @@
 #include "editor/fmain.h"
 #include "editor/session.h"
 
+namespace netdb {
+class NetworkVariable;
+}
+
 namespace editor {
 
 using MonitorAnRoutine = std::function<void(fMain& form, Session& session, bool on)>;
 void setMonitorAn(MonitorAnRoutine routine);
 
 void Monitor_An(fMain& form, Session& session, bool on);
+
+// Switches a variable's monitoring off in the service's order: held, untagged, disabled,
+// released. Shared by Monitor_An and the session's stop.
+void switchOffMonitoring(netdb::NetworkVariable& nv);
 
 }  // namespace editor

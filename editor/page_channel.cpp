@@ -150,12 +150,14 @@ void buildVariablesFrame(fMain& form, int c, layout::Box page, int top) {
     // Whether the channel's sensor sends, at the lower left.
     auto& alarm = form.lbl_alarm.load(c);
     place(alarm, box, kLeftLabel, rowTop(3) + kLabelDrop, kLeftLabelWidth, kLabelHeight);
+    // The two pictures share one place; the alarm display shows one of them.
     auto& ok = form.pic_ok.load(c);
     place(ok, box, kLeftField, rowTop(3), kFieldHeight, kFieldHeight);
     ok.setPicture("LEDON");
     auto& missing = form.pic_alarm.load(c);
-    place(missing, box, kLeftField + 420, rowTop(3), kFieldHeight, kFieldHeight);
-    missing.setPicture("LEDOFF");
+    place(missing, box, kLeftField, rowTop(3), kFieldHeight, kFieldHeight);
+    missing.setPicture("ERR");
+    missing.setVisible(false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 namespace netdb {
 class AppDevice;
 class ConfigProperty;
+class Monitoring;
 class NetworkVariables;
 }  // namespace netdb
 
@@ -53,13 +54,24 @@ class Session {
     // The standard type index of the network-variable type last named to check_SNVT; the
     // transfer changes a variable's type to it.
     int16_t SelectedSnvtIndex = 0;
+    // The service's monitor of this device's variables: created when monitoring first starts
+    // (features/monitoring), its events go to the main window's handlers. The settings it polls
+    // by live on the device's variables.
+    std::shared_ptr<netdb::Monitoring> monitoring;
+    // The sensor channel (0 to 8) whose sensor the learn-in dialog and its status window teach.
+    int16_t LearnChannel = 0;
 
     // The device's property for a reference ("F:0/C:3:40", "N:5/C:0:23", "C:3:40") on the
     // device being configured or, during a transfer, on the device being written; null when it
     // is not available. A failing step asks with the critical Abort/Retry/Ignore box.
     std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(std::string_view sPathHandle) const;
 
-    // Forgets the opened device and everything read from it.
+    // Switches off the monitoring of every catalogued variable of the device and releases the
+    // monitor, so that the service keeps no variable of the plug-in registered. A failing step is
+    // skipped: this runs when the window closes, another device opens and the plug-in ends.
+    void stopMonitoring();
+
+    // Forgets the opened device and everything read from it (its monitoring stopped first).
     void reset();
 };
 

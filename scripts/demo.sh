@@ -59,9 +59,18 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'ui menu fMain mnuAbout'
       echo "ui screenshot $shots/$lang/about"
       echo 'ui close fAbout'
+      # The learn-in of channel 0: the dialog, then the status window three seconds into the
+      # wait (the demo devices press the button by themselves after five), cancelled.
+      echo 'ui tab fMain tabData 2'
+      echo 'ui click fMain bt_learn(0)'
+      echo "ui screenshot $shots/$lang/learn"
+      echo 'ui click Einlernen Manuell(0)'
+      echo 'ui click Einlernen Uebertragen'
+      echo 'ui advance 3000'
+      echo "ui screenshot $shots/$lang/state"
+      echo 'ui click frmState Abbruch'
       # The transfer: a changed type of channel 1's first multi output, the device selection
       # with the ground floor ticked, and the progress window while the first type change waits.
-      echo 'ui tab fMain tabData 2'
       echo 'ui select fMain cmb_display(81) SNVT_lev_percent'
       echo 'ui click fMain cmdGerAuswahl'
       echo 'ui check fGeräteauswahl TreeView1 Ground floor'
@@ -71,12 +80,18 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "ui screenshot $shots/$lang/transfer"
       echo 'ui advance 5000'
       echo 'ui advance 5000'
+      echo 'ui advance 5000'
+      # A device whose sensor on channel 1 stopped sending: its page once the first poll came.
+      echo 'call p SendCommand 13 7 "Demo/Meeting rooms/Meeting B"'
+      echo 'ui tab fMain tabData 3'
+      echo 'ui advance 6000'
+      echo "ui screenshot $shots/$lang/alarm"
       echo 'put p Visible false'
       echo 'release p'
     } > "$QBX_HOME/screens-$lang.qbx"
-    # The virtual clock holds the transfer at its type-change wait for the screenshot.
-    if QBX_HEADLESS=0 QBX_VIRTUAL_CLOCK=1 QT_QPA_PLATFORM=offscreen \
-      "$qbx" script "$QBX_HOME/screens-$lang.qbx" \
+    # The virtual clock lets the script move time (ui advance) for the learn-in, the transfer's
+    # type-change waits and the monitoring.
+    if QBX_HEADLESS=0 QBX_VIRTUAL_CLOCK=1 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/screens-$lang.qbx" \
       >"$QBX_HOME/screens-$lang.log" 2>&1; then
       for tab in $(seq 0 10); do
         mv "$shots/$lang/$tab/fMain.png" "$shots/fMain-tab-$tab-$lang.png"
@@ -86,6 +101,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       mv "$shots/$lang/select/fGeräteauswahl.png" "$shots/fGeraeteauswahl-$lang.png"
       mv "$shots/$lang/transfer/fStatus.png" "$shots/fStatus-$lang.png"
       mv "$shots/$lang/transfer/frm_snvt_wait.png" "$shots/frm_snvt_wait-$lang.png"
+      mv "$shots/$lang/learn/Einlernen.png" "$shots/Einlernen-$lang.png"
+      mv "$shots/$lang/state/frmState.png" "$shots/frmState-$lang.png"
+      mv "$shots/$lang/alarm/fMain.png" "$shots/fMain-alarm-$lang.png"
       rm -rf "${shots:?}/$lang"
     else
       echo "The $lang screenshots failed; the director's output: $QBX_HOME/screens-$lang.log"

@@ -15,6 +15,8 @@ void EndPlugIn() {
     auto& s = state();
     platform::ignoreStepByStep({
         [] { editor::mainForm().hide(); },
+        // The service keeps no variable of the plug-in monitored.
+        [&] { s.session.stopMonitoring(); },
         [&] {
             s.session.CurrentDevice.reset();
             s.session.DeviceVariables.reset();

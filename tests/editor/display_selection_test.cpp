@@ -228,6 +228,7 @@ TEST_F(DisplaySelectionTest, AFailingConnectionQueryIsLoggedAndEndsTheTabSelecti
     std::vector<bool> monitorCalls;
     setMonitorAn([&](fMain&, Session&, bool on) { monitorCalls.push_back(on); });
     form->chkMonitor.setValue(ui::vbChecked);
+    monitorCalls.clear();  // the tick itself starts monitoring
     session().CurrentDevice.reset();
     ui::selectTab(form->tabData, 5);  // no device is open: the query fails
     const auto lines = logLines();

@@ -7,6 +7,8 @@
 
 #include "editor/change_marks.h"
 #include "editor/fmain.h"
+#include "editor/monitor_hook.h"
+#include "editor/status_panels.h"
 #include "model/catalogue.h"
 #include "model/change_set.h"
 #include "platform/ui/input.h"
@@ -21,6 +23,10 @@ class EditorTest : public test_support::PlugInSession {
         session().CurrentDevice = addDevice("MBX 1");
         form = &main();
         form->show();
+        // The simulated device is configured and online; the editor's behaviours are tested
+        // without the monitoring's Monitor_An (tests/features has it).
+        form->PlugInStatus.setPanelText(kPanelState, std::string(kStateOnline));
+        setMonitorAn({});
     }
 
     // The device's value of a property row, shown unmarked in its field.

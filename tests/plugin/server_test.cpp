@@ -163,6 +163,52 @@ TEST_F(PlugInServerTest, AScriptSelectsAChannelPageAndItsDeviceType) {
     EXPECT_TRUE(serverEnded());
 }
 
+// Live values headless: the plug-in's process runs the simulated device on the virtual clock;
+// channel 0's sensor sends every 10 s, channel 1's was silenced with `qbx sim silence` and
+// shows its alarm once the receive time (one minute) has passed.
+TEST_F(PlugInServerTest, AScriptWatchesValuesChangeAndASilencedSensorsAlarm) {
+    const std::string path = "Demo/Floor 1/MBX 1";
+    auto qbx = [](const std::string& args) {
+        const std::string command = std::string("'") + QBX_EXE + "' " + args + " >/dev/null";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(qbx("cp set '" + path + "' F:0/C:3:43 1"), 0);
+    ASSERT_EQ(qbx("cp set '" + path + "' F:1/C:3:39 01,02,03,04"), 0);
+    ASSERT_EQ(qbx("cp set '" + path + "' F:1/C:3:42 7"), 0);  // a temperature sensor
+    ASSERT_EQ(qbx("cp set '" + path + "' F:2/C:3:39 01,02,03,05"), 0);
+    ASSERT_EQ(qbx("sim fault '" + path + "' --telegram-period 10000"), 0);
+    ASSERT_EQ(qbx("sim silence '" + path + "' 1"), 0);
+    int failures = 0;
+    const std::string out = run(lines({
+                                    "create p Korvane_MBX_440.QBXPlugInAPI",
+                                    "put p networkName \"Demo\"",
+                                    "call p SendCommand 13 7 \"Demo/Floor 1/MBX 1\"",
+                                    "put p Visible true",
+                                    "ui tab fMain tabData 2",
+                                    "ui advance 6000",
+                                    "ui get fMain txtNvo(1) Text",
+                                    "ui advance 70000",
+                                    "ui get fMain txtNvo(1) Text",
+                                    "ui get fMain lbl_alarm(0) Caption",
+                                    "ui get fMain lbl_alarm(1) Caption",
+                                    "ui get fMain pic_alarm(1) Visible",
+                                    "put p Visible false",
+                                    "release p",
+                                }),
+                                failures);
+    EXPECT_EQ(failures, 0) << out;
+    std::istringstream in(out);
+    std::vector<std::string> got;
+    for (std::string l; std::getline(in, l);) got.push_back(l);
+    ASSERT_EQ(got.size(), 14u) << out;
+    EXPECT_NE(got[6], "ok \"\"") << "the first poll shows the sensor's value";
+    EXPECT_NE(got[8], got[6]) << "the value changes with the sensor's telegrams";
+    EXPECT_EQ(got[9], "ok \"Sensor sends\"");
+    EXPECT_EQ(got[10], "ok \"Sensor doesn't send\"");
+    EXPECT_EQ(got[11], "ok true");
+    EXPECT_TRUE(serverEnded());
+}
+
 TEST_F(PlugInServerTest, TwoDirectorsShareOneProcessUntilBothAreGone) {
     auto first = automation::createObject(kProgId);
     first->put("networkName", "Demo");

@@ -168,9 +168,14 @@ Store& DeviceSimulator::store() const {
 
 std::shared_ptr<DeviceSimulator> DeviceSimulator::start(ObjectServer& server,
                                                         platform::EventLoop& loop) {
+    installFieldBus(server);
+    return run(server, loop);
+}
+
+std::shared_ptr<DeviceSimulator> DeviceSimulator::run(ObjectServer& server,
+                                                      platform::EventLoop& loop) {
     auto sim = std::make_shared<DeviceSimulator>(server.store(), loop);
     server.SetDeviceBehaviour(sim);
-    installFieldBus(server);
     std::weak_ptr<DeviceSimulator> weak = sim;
     sim->timer_ = loop.addTimer(kTickMs, [weak] {
         if (auto s = weak.lock()) s->update();

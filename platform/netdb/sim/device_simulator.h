@@ -56,6 +56,10 @@ class DeviceSimulator : public DeviceBehaviour,
     // must be open.
     static std::shared_ptr<DeviceSimulator> start(
         ObjectServer& server, platform::EventLoop& loop = platform::EventLoop::instance());
+    // The same without installing the field bus: the field bus's monitoring starts the devices
+    // this way in a process that monitors them and has no simulator yet (the plug-in).
+    static std::shared_ptr<DeviceSimulator> run(
+        ObjectServer& server, platform::EventLoop& loop = platform::EventLoop::instance());
     // Stops the timer (the service keeps the behaviour until it is replaced).
     void stop();
 

@@ -1,0 +1,30 @@
+#include "bench/bench_home.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/automation/class_registry.h"
+#include "platform/netdb/netdb.h"
+#include "platform/netdb/platform_home.h"
+
+BenchHome makeBenchHome(const std::string& tag) {
+    namespace fs = std::filesystem;
+    BenchHome b;
+    b.home = fs::temp_directory_path() / ("qbx-" + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(b.home);
+    ::setenv("QBX_HOME", b.home.c_str(), 1);
+    netdb::HomeOptions options;
+    options.dataDirs = {fs::path(QBX_SOURCE_DIR) / "data"};
+    netdb::initPlatformHome(b.home, options);
+    netdb::ObjectServer server(b.home);
+    server.Open();
+    auto network = server.Networks().Add("Bench");
+    network->Open();
+    auto system = network->Systems().Item(1);
+    system->Open();
+    auto tmpl = netdb::variantTemplate(*system, b.home, *netdb::xifVariant(9));
+    b.deviceId = system->Subsystems().Add("Floor")->AppDevices().Add("Office", tmpl)->id();
+    automation::registerInprocServer("WcxDevCtrs.ArvLog", WCXDEVCTRS_LIBRARY);
+    return b;
+}
