@@ -24,7 +24,7 @@
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/ui/headless.h"
 #include "plugin/plugin_state.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/ui/input.h"
 #include "platform/ui/list_view.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/plugin_session.h"
 

@@ -11,7 +11,7 @@
 #include "features/monitoring/monitor_events.h"
 #include "platform/netdb/config_property.h"
 #include "platform/netdb/property_reference.h"
-#include "plugin/end_plugin.h"
+#include "plugin/shutdown/end_plugin.h"
 #include "tests/features/live_device.h"
 
 namespace features {
