@@ -16,12 +16,21 @@ class RichTextBox;
 
 namespace model {
 
-// Everything the view update maintains; process-wide in the plug-in (its process state owns it).
+// The sections of the printed report the print menu chose last; none at program start.
+struct PrintChoice {
+    bool PrintNvi = false;
+    bool PrintNvo = false;
+    bool PrintCp = false;
+};
+
+// Everything the view update maintains, and the print menu's choice, which lasts as long; process-
+// wide in the plug-in (its process state owns it).
 struct ViewSettings {
     Environment environment;
     VariantTables variants;
     DocumentationFiles documentation;
     std::string ProductName;
+    PrintChoice print;
 };
 
 // The duties of one call, selected by its four arguments:

@@ -163,6 +163,9 @@ class PrinterDialogs : public ui::PrinterDialogService {
             result.cancelled = false;
             result.printerName = ss(printer.printerName());
             result.copies = printer.copyCount();
+            // "Print to file" in the dialog: the document goes to that PDF file.
+            if (printer.outputFormat() == QPrinter::PdfFormat)
+                result.pdfPath = ss(printer.outputFileName());
         }
         return result;
     }
