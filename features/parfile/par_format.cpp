@@ -62,8 +62,8 @@ class Reader {
 
     FormatError truncated(int index, size_t start) const {
         return FormatError(Fault::Truncated, index, start,
-                           "record " + std::to_string(index) + " at byte " +
-                               std::to_string(start) + " is cut off by the end of the file");
+                           "record " + std::to_string(index) + " at byte " + std::to_string(start) +
+                               " is cut off by the end of the file");
     }
 
     std::string_view bytes_;

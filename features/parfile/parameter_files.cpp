@@ -37,8 +37,8 @@ std::string ParameterFiles::chooseFile(bool save) {
                                    : text::MainTexts[text::main::kLoadParameters]);
         dialog.setCancelError(true);
         dialog.setFilter(kFilter);
-        dialog.setInitDir(platform::toNativePath(session_.view.environment.PlatformPath +
-                                                 kFolderBelowPlatform));
+        dialog.setInitDir(
+            platform::toNativePath(session_.view.environment.PlatformPath + kFolderBelowPlatform));
         dialog.setFlags(save ? ui::cdlOFNOverwritePrompt : ui::cdlOFNFileMustExist);
         if (save)
             dialog.showSave();

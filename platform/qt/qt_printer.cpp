@@ -65,7 +65,8 @@ class Pages {
             for (const auto& line : page.lines) drawLine(line);
         }
         if (!painter_.end())
-            throw platform::Error(platform::errc::kIo, "print", "Cannot finish printing to " + where_);
+            throw platform::Error(platform::errc::kIo, "print",
+                                  "Cannot finish printing to " + where_);
     }
 
   private:
@@ -96,8 +97,7 @@ class Pages {
             const QFontMetricsF m(font);
             // Up to half a character before the next column, or up to the right margin.
             const bool last = i + 1 == line.runs.size();
-            const double end =
-                last ? width_ : column(line.runs[i + 1]) - m.averageCharWidth() / 2;
+            const double end = last ? width_ : column(line.runs[i + 1]) - m.averageCharWidth() / 2;
             // A run whose column lies beyond the next one's prints nothing rather than over it.
             if (end <= x) continue;
             painter_.setFont(font);
@@ -133,8 +133,8 @@ class QtBackEnd : public print::BackEnd {
         QPrinter printer(QPrinter::HighResolution);
         if (!target.printerName.empty()) printer.setPrinterName(qs(target.printerName));
         const std::string where =
-            "the printer " + (target.printerName.empty() ? std::string("(default)")
-                                                         : target.printerName);
+            "the printer " +
+            (target.printerName.empty() ? std::string("(default)") : target.printerName);
         if (!printer.isValid())
             throw platform::Error(platform::errc::kIo, "print", "Cannot use " + where);
         printer.setCopyCount(std::max(1, target.copies));

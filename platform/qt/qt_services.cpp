@@ -156,6 +156,7 @@ class PrinterDialogs : public ui::PrinterDialogService {
         printer.setCopyCount(std::max(1, r.copies));
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         dialog.setObjectName("printDialog");
+        if (!r.title.empty()) dialog.setWindowTitle(qs(r.title));
         ui::PrinterDialogResult result;
         if (!waitFor(dialog, [] { return ui::headless().pendingPrinters() > 0; }))
             return ui::headless().show(r);  // a script answered meanwhile

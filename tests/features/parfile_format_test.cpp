@@ -2,8 +2,6 @@
 // record they fail at, a longer file gives its 106 records, the separator conversion, and an
 // interrupted save that leaves the old file or the new one.
 
-#include "features/parfile/par_format.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +12,7 @@
 #include <functional>
 #include <thread>
 
+#include "features/parfile/par_format.h"
 #include "platform/core/paths.h"
 
 namespace parfile {
@@ -35,7 +34,11 @@ TEST(ParFormat, FilesThatCannotBeReadAreRefusedAtTheirRecord) {
         {"105 records", emptyRecords(105), Fault::Short, 105},
         {"half a type code", emptyRecords(40) + "\x08", Fault::Truncated, 40},
         {"half a length", emptyRecords(3) + std::string("\x08\x00\x05", 3), Fault::Truncated, 3},
-        {"text cut off", std::string("\x08\x00\x05\x00" "abc", 7), Fault::Truncated, 0},
+        {"text cut off",
+         std::string("\x08\x00\x05\x00"
+                     "abc",
+                     7),
+         Fault::Truncated, 0},
         {"type code 3", emptyRecords(7) + std::string("\x03\x00", 2) + emptyRecords(98),
          Fault::UnknownType, 7},
         {"type code 8 big-endian", std::string("\x00\x08", 2) + emptyRecords(105),
@@ -55,7 +58,10 @@ TEST(ParFormat, FilesThatCannotBeReadAreRefusedAtTheirRecord) {
 TEST(ParFormat, ALongerFileGivesItsFirst106RecordsAndCountsTheRest) {
     std::string bytes = emptyRecords(kRecordCount);
     bytes.replace(2 * 19, 2, std::string("\x08\x00\x03\x00", 4) + "1,5");  // record 19: row 11
-    bytes += std::string("\x08\x00\x02\x00" "xy", 6);
+    bytes += std::string(
+        "\x08\x00\x02\x00"
+        "xy",
+        6);
     const Decoded d = decode(bytes);
     EXPECT_EQ(d.trailingBytes, 6u);
     EXPECT_EQ(d.values.rows[11], "1,5");
@@ -109,7 +115,8 @@ const SaveKind kSaveKinds[] = {
 };
 
 TEST(ParFormat, AKilledSaveLeavesTheOldOrTheNewFile) {
-    const fs::path dir = fs::temp_directory_path() / ("qbx_killed_save_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("qbx_killed_save_" + std::to_string(getpid()));
     fs::create_directories(dir);
     for (const auto& kind : kSaveKinds) {
         const fs::path file = dir / "target";

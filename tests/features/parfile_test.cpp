@@ -3,13 +3,13 @@
 // (bound outputs refused with a log line, nothing written to the device), and a file that
 // cannot be read is refused whole.
 
-#include "features/parfile/parameter_files.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "features/parfile/parameter_files.h"
 #include "model/button_functions.h"
 #include "model/change_set.h"
 #include "platform/core/paths.h"
@@ -43,8 +43,9 @@ std::vector<size_t> recordStarts(const std::string& bytes) {
         starts.push_back(at);
         const bool text = bytes[at] == 8;
         at += 2;
-        if (text) at += 2 + (static_cast<unsigned char>(bytes[at]) |
-                             static_cast<unsigned char>(bytes[at + 1]) << 8);
+        if (text)
+            at += 2 + (static_cast<unsigned char>(bytes[at]) |
+                       static_cast<unsigned char>(bytes[at + 1]) << 8);
     }
     return starts;
 }
@@ -104,9 +105,9 @@ TEST_F(ParameterFilesTest, ASavedFileHoldsTheRecordsOfTheLayoutByteForByte) {
         int row;
         std::string value;
     };
-    for (const auto& v : {RowValue{0, "18,5"}, RowValue{5, "Büro 1 °C"},
-                          RowValue{6, "1,0;2,0;2,0;2,0"}, RowValue{12, "SET_NUL 0,0 0,0"},
-                          RowValue{97, longText}})
+    for (const auto& v :
+         {RowValue{0, "18,5"}, RowValue{5, "Büro 1 °C"}, RowValue{6, "1,0;2,0;2,0;2,0"},
+          RowValue{12, "SET_NUL 0,0 0,0"}, RowValue{97, longText}})
         cat.CpTable[v.row].CpValue = v.value;
     for (int j = 0; j < 9; ++j) property(10)->SetElement(j, std::to_string(j + 1) + ",0,0,1c");
 
@@ -117,10 +118,19 @@ TEST_F(ParameterFilesTest, ASavedFileHoldsTheRecordsOfTheLayoutByteForByte) {
     };
     const Golden golden[] = {
         {0, "18,5"},
-        {5, "B\xFCro 1 \xB0" "C"},
+        {5,
+         "B\xFCro 1 \xB0"
+         "C"},
         {6, "1,0;2,0;2,0;2,0"},
-        {10, "1,0,0,1c"}, {11, "2,0,0,1c"}, {12, "3,0,0,1c"}, {13, "4,0,0,1c"}, {14, "5,0,0,1c"},
-        {15, "6,0,0,1c"}, {16, "7,0,0,1c"}, {17, "8,0,0,1c"}, {18, "9,0,0,1c"},
+        {10, "1,0,0,1c"},
+        {11, "2,0,0,1c"},
+        {12, "3,0,0,1c"},
+        {13, "4,0,0,1c"},
+        {14, "5,0,0,1c"},
+        {15, "6,0,0,1c"},
+        {16, "7,0,0,1c"},
+        {17, "8,0,0,1c"},
+        {18, "9,0,0,1c"},
         {20, "SET_NUL 0,0 0,0"},
         {105, longText},
     };
@@ -214,6 +224,23 @@ TEST_F(LoadTest, AnotherDevicesFileMarksExactlyTheFieldsThatDiffer) {
     EXPECT_TRUE(session().changes.markedCpRows().empty());
 }
 
+TEST_F(LoadTest, AFileWithTheOtherSeparatorIsConvertedWithoutTheBindingCheck) {
+    auto& cat = session().catalogue;
+    session().DeviceVariables->Item(cat.NvoTable[model::channelNvoRow(1, 2)].NvoIndex)->Connect();
+    const std::string sunblindOfA =
+        parfile::decode(platform::readFile(fileOfA)).values.rows[12].value();
+    ASSERT_NE(sunblindOfA.find(','), std::string::npos);
+    session().view.environment.DecimalSeparator = ".";  // the file was saved with ","
+
+    load(fileOfA);
+
+    std::string converted = sunblindOfA;
+    std::replace(converted.begin(), converted.end(), ',', '.');
+    EXPECT_EQ(main().txtnci[12].text(), converted);
+    EXPECT_EQ(main().txtNcielement[3].text(), "3,23,64,0") << "elements are never converted";
+    EXPECT_TRUE(logLinesWith("Floor 1 : B :   ").empty()) << "no binding check";
+}
+
 // Disabled until the button functions mark the lists of an element the program sets: today
 // they keep the colour they had (editor/button_functions.cpp, mended in its own issue). The
 // element itself and row 10 are marked (the test above).
@@ -246,9 +273,7 @@ TEST_F(LoadTest, AFileThatCannotBeReadChangesNoField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path file = dir / "bad.par";
-        {
-            std::ofstream(file, std::ios::binary) << c.bytes;
-        }
+        { std::ofstream(file, std::ios::binary) << c.bytes; }
         ui::headless().clear();
         load(file);
         EXPECT_TRUE(session().changes.markedCpRows().empty());

@@ -15,8 +15,8 @@
 #include "plugin/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/pdf_text.h"
-#include "tests/support/qt_leak_suppressions.h"
 #include "tests/support/plugin_session.h"
+#include "tests/support/qt_leak_suppressions.h"
 
 namespace features {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(PrintMenuTest, AllThreeSectionsGoToAPdfOfFivePagesEachWithTheHeader) {
     printTo(pdf);
     const auto& choice = session().view.print;
     EXPECT_TRUE(choice.PrintNvi && choice.PrintNvo && choice.PrintCp);
-    EXPECT_EQ(ui::headless().printerDialogs().back().request.printerName, "");
+    EXPECT_EQ(ui::headless().printerDialogs().back().request.title, "Print");
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(test_support::pdfPages(pdf.string()), 5);
     const std::string text = test_support::pdfText(pdf.string());

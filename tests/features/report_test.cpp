@@ -108,11 +108,12 @@ TEST_F(ReportTest, EveryChoiceOfSectionsGivesItsPagesEachWithTheHeader) {
                 const bool nvi = what[1] == "30:nvi's";
                 const int rows = nvi ? catalogue.NviCount : catalogue.NvoCount;
                 EXPECT_EQ(page.lines.size(), 13u + rows);
-                const auto& last = nvi ? catalogue.NviTable[rows - 1] : catalogue.NvoTable[rows - 1];
+                const auto& last =
+                    nvi ? catalogue.NviTable[rows - 1] : catalogue.NvoTable[rows - 1];
                 EXPECT_EQ(show(page.lines.back()),
-                          "10:" + (nvi ? last.NviOwner : last.NvoOwner) + "|36:" +
-                              (nvi ? last.NviName : last.NvoName) + "|66:" +
-                              (nvi ? "nvi" : "nvo") + std::to_string(rows - 1));
+                          "10:" + (nvi ? last.NviOwner : last.NvoOwner) +
+                              "|36:" + (nvi ? last.NviName : last.NvoName) +
+                              "|66:" + (nvi ? "nvi" : "nvo") + std::to_string(rows - 1));
             }
         }
     }
