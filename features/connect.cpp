@@ -8,6 +8,9 @@
 #include "features/monitoring/monitor_an.h"
 #include "features/monitoring/monitor_controls.h"
 #include "features/monitoring/monitor_events.h"
+#include "features/parfile/parameter_files.h"
+#include "features/report/fdruckmenue.h"
+#include "features/report/print_menu.h"
 
 namespace features {
 
@@ -16,9 +19,12 @@ void connect(editor::fMain& form, editor::Session& session) {
     MonitorEvents::connect(form, session);
     MonitorControls::connect(form, session);
     LearnButton::connect(form, session);
+    ParameterFiles::connect(form, session);
+    PrintMenu::connect(form, session);
     editor::setMonitorAn(MonitorAn);
-    // The About window (loaded by the opening) goes with the main window.
+    // The About window (loaded by the opening) and the print menu go with the main window.
     editor::addDependentWindow("fAbout", unloadAboutForm);
+    editor::addDependentWindow("fDruckmenue", unloadPrintMenuForm);
     // Closing the main window ends the monitoring of the device's variables.
     form.onUnload = [previous = form.onUnload, &session](int& cancel) {
         if (previous) previous(cancel);

@@ -11,12 +11,21 @@
 
 namespace model {
 
-// Everything the view update maintains; process-wide in the plug-in (its process state owns it).
+// The sections of the printed report the print menu chose last; none at program start.
+struct PrintChoice {
+    bool PrintNvi = false;
+    bool PrintNvo = false;
+    bool PrintCp = false;
+};
+
+// Everything the view update maintains, and the print menu's choice, which lasts as long;
+// process-wide in the plug-in (its process state owns it).
 struct ViewSettings {
     Environment environment;
     VariantTables variants;
     DocumentationFiles documentation;
     std::string ProductName;
+    PrintChoice print;
 };
 
 // The settings' share of one view update:

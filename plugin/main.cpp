@@ -10,6 +10,7 @@
 #include "plugin/api/automation_server.h"
 #include "plugin/registration/plain_program.h"
 #ifdef QBX_HAVE_QT
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_renderer.h"
 #endif
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
     const std::vector<automation::ServerClass> classes{
         {std::string(plugin::kProgId), "Korvane_MBX-440 QBX Plug-in"}};
     if (auto rc = automation::handleServerRegistration(arguments.words, classes)) return *rc;
+#ifdef QBX_HAVE_QT
+    // Reports are drawn by Qt also where no window is shown (a PDF on a server).
+    qtui::installQtPrinter();
+#endif
     if (arguments.automation) return plugin::runAutomationServer(arguments, startRenderer);
     return plugin::runPlainProgram(arguments, startRenderer);
 }

@@ -35,6 +35,15 @@ echo "== The network's templates and their commands"
 echo "== One device of the network"
 "$qbx" cp get "Demo/Ground floor/Office 0.01" "F:0/C:3:40"
 shots="$root/build/demo-screenshots"
+# Waits until the plug-in's process of the last script has ended.
+wait_for_plugin_end() {
+  local pidfile="$QBX_HOME/run/korvane_mbx_440.qbxpluginapi.pid" pid
+  for _ in $(seq 100); do
+    pid=$(cat "$pidfile" 2>/dev/null || true)
+    { [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; } && break
+    sleep 0.1
+  done
+}
 rm -rf "$shots"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "== No display: the plug-in's windows drawn offscreen to $shots"
@@ -59,6 +68,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'ui menu fMain mnuAbout'
       echo "ui screenshot $shots/$lang/about"
       echo 'ui close fAbout'
+      # The print menu, closed with its window button; the printer dialog is then cancelled.
+      echo 'ui menu fMain mnuDrucken'
+      echo "ui screenshot $shots/$lang/print"
+      echo 'ui answer-print CANCEL'
+      echo 'ui close fDruckmenue'
       # The learn-in of channel 0: the dialog, then the status window three seconds into the
       # wait (the demo devices press the button by themselves after five), cancelled.
       echo 'ui tab fMain tabData 2'
@@ -98,6 +112,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         drawn=$((drawn + 1))
       done
       mv "$shots/$lang/about/fAbout.png" "$shots/fAbout-$lang.png"
+      mv "$shots/$lang/print/fDruckmenue.png" "$shots/fDruckmenue-$lang.png"
       mv "$shots/$lang/select/fGeräteauswahl.png" "$shots/fGeraeteauswahl-$lang.png"
       mv "$shots/$lang/transfer/fStatus.png" "$shots/fStatus-$lang.png"
       mv "$shots/$lang/transfer/frm_snvt_wait.png" "$shots/frm_snvt_wait-$lang.png"
@@ -110,14 +125,41 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     fi
     # The plug-in ends when the director lets go of its hidden window; the next language needs a
     # new run.
-    pidfile="$QBX_HOME/run/korvane_mbx_440.qbxpluginapi.pid"
-    for _ in $(seq 100); do
-      pid=$(cat "$pidfile" 2>/dev/null || true)
-      { [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; } && break
-      sleep 0.1
-    done
+    wait_for_plugin_end
   done
   "$qbx" registry set machine "$plugin_key" Language english
+  # A parameter file of one device loaded into another device's window, and the report of all
+  # three sections printed to a PDF beside the screenshots.
+  par="$shots/office-0.01.par"
+  report="$shots/report-office-0.02.pdf"
+  {
+    echo 'create p Korvane_MBX_440.QBXPlugInAPI'
+    echo 'put p networkName "Demo"'
+    echo 'call p SendCommand 13 7 "Demo/Ground floor/Office 0.01"'
+    echo 'put p Visible true'
+    echo "ui answer-file $par"
+    echo 'ui menu fMain mnuParameter_speichern'
+    echo 'call p SendCommand 13 7 "Demo/Ground floor/Office 0.02"'
+    echo "ui answer-file $par"
+    echo 'ui menu fMain mnuParameter_laden'
+    echo 'ui menu fMain mnuDrucken'
+    echo 'ui click fDruckmenue chknvi'
+    echo 'ui click fDruckmenue chknvo'
+    echo 'ui click fDruckmenue chknci'
+    echo "ui answer-print $report"
+    echo 'ui click fDruckmenue cmdDruck'
+    echo 'put p Visible false'
+    echo 'release p'
+  } > "$QBX_HOME/parfile-report.qbx"
+  if "$qbx" script "$QBX_HOME/parfile-report.qbx" >"$QBX_HOME/parfile-report.log" 2>&1 &&
+    [ -s "$report" ]; then
+    echo "Parameter file $par loaded into Office 0.02; its report: $report"
+    # Its pages as pictures too, where poppler's tools are installed.
+    command -v pdftoppm >/dev/null && pdftoppm -png -r 60 "$report" "$shots/report-page"
+  else
+    echo "The parameter file and report script failed; its output: $QBX_HOME/parfile-report.log"
+  fi
+  wait_for_plugin_end
   if [ "$drawn" -eq 0 ]; then
     echo "(no screenshots: this build has no Qt renderer)"
   else

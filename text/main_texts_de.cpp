@@ -58,6 +58,7 @@ constexpr TextEntry kTexts[] = {
     {48, "Sensor sendet"},
     {49, "Sensor sendet nicht"},
     {50, "Kann SNVT-Typ nicht ändern, NV ist gebindet."},
+    {51, "Die Datei ist keine Parameterdatei dieses Gerätes und wurde nicht geladen: "},
 };
 // clang-format on
 

@@ -58,6 +58,7 @@ constexpr TextEntry kTexts[] = {
     {48, "Sensor sends"},
     {49, "Sensor doesn't send"},
     {50, "Could not change SNVT-Type, NV is binded."},
+    {51, "The file is not a parameter file of this device and was not loaded: "},
 };
 // clang-format on
 

@@ -111,6 +111,7 @@ enum : std::size_t {
     kSensorSends = 48,         // "Sensor sends"
     kSensorDoesNotSend = 49,   // "Sensor doesn't send"
     kSnvtTypeBound = 50,       // "Could not change SNVT-Type, NV is binded."
+    kNotAParameterFile = 51,   // "The file is not a parameter file of this device and was not ..."
 };
 }  // namespace main
 

@@ -11,7 +11,7 @@ namespace text {
 constinit TextTable<31> RegistrationTexts;
 constinit TextTable<kButtonFunctionTableSize> ButtonFunctionTexts;
 constinit TextTable<11> PlugInTexts;
-constinit TextTable<51> MainTexts;
+constinit TextTable<52> MainTexts;
 constinit TextTable<4> LearnTexts;
 
 namespace {

@@ -16,7 +16,7 @@ namespace text {
 extern constinit TextTable<31> RegistrationTexts;  // registration, templates, commands
 extern constinit TextTable<kButtonFunctionTableSize> ButtonFunctionTexts;  // by function code
 extern constinit TextTable<11> PlugInTexts;  // automation object and start-up; 8 never filled
-extern constinit TextTable<51> MainTexts;    // main window and transfer; 44, 45 never filled
+extern constinit TextTable<52> MainTexts;    // main window and transfer; 44, 45 never filled
 extern constinit TextTable<4> LearnTexts;    // learn-in
 
 // The language the tables were last filled in (None before the first fill).

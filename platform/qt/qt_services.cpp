@@ -156,6 +156,7 @@ class PrinterDialogs : public ui::PrinterDialogService {
         printer.setCopyCount(std::max(1, r.copies));
         QPrintDialog dialog(&printer, QApplication::activeWindow());
         dialog.setObjectName("printDialog");
+        if (!r.title.empty()) dialog.setWindowTitle(qs(r.title));
         ui::PrinterDialogResult result;
         if (!waitFor(dialog, [] { return ui::headless().pendingPrinters() > 0; }))
             return ui::headless().show(r);  // a script answered meanwhile
@@ -163,6 +164,9 @@ class PrinterDialogs : public ui::PrinterDialogService {
             result.cancelled = false;
             result.printerName = ss(printer.printerName());
             result.copies = printer.copyCount();
+            // "Print to file" in the dialog: the document goes to that PDF file.
+            if (printer.outputFormat() == QPrinter::PdfFormat)
+                result.pdfPath = ss(printer.outputFileName());
         }
         return result;
     }

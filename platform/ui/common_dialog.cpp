@@ -35,6 +35,7 @@ bool CommonDialog::showSave() { return showFile(FileDialogKind::Save); }
 
 bool CommonDialog::showPrinter() {
     PrinterDialogRequest request;
+    request.title = request_.title;
     request.flags = request_.flags;
     request.copies = copies_;
     request.printerName = printer_;

@@ -89,6 +89,7 @@ class FileDialogService {
 };
 
 struct PrinterDialogRequest {
+    std::string title;  // empty: the dialog's own title
     int flags = 0;
     int copies = 1;
     std::string printerName;  // the current printer

@@ -12,11 +12,7 @@
 #include "fixture.h"
 #include "platform/qt/qt_renderer.h"
 #include "platform/ui/input.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6\nleak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libdbus\n"
-           "leak:libqoffscreen\n";
-}
+#include "tests/support/qt_leak_suppressions.h"
 
 namespace {
 

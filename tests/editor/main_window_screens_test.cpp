@@ -11,11 +11,7 @@
 #include "platform/qt/qt_renderer.h"
 #include "platform/ui/input.h"
 #include "tests/support/plugin_session.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6\nleak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libdbus\n"
-           "leak:libqoffscreen\n";
-}
+#include "tests/support/qt_leak_suppressions.h"
 
 namespace editor {
 namespace {

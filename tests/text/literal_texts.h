@@ -195,6 +195,9 @@ inline constexpr LiteralText kLiteralTexts[] = {
      "Sensor sendet nicht"},
     {"MainTexts", 50, "Could not change SNVT-Type, NV is binded.",
      "Kann SNVT-Typ nicht ändern, NV ist gebindet."},
+    // Added by this program: a parameter file that cannot be read.
+    {"MainTexts", 51, "The file is not a parameter file of this device and was not loaded: ",
+     "Die Datei ist keine Parameterdatei dieses Gerätes und wurde nicht geladen: "},
     {"LearnTexts", 0, "Press learn-in button",
      "Lerntaste drücken"},
     {"LearnTexts", 1, "Press button",

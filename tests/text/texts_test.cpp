@@ -74,7 +74,7 @@ TEST_F(Texts, EveryEntryReadsLiterallyInBothLanguagesAndTheRestAreEmpty) {
     EXPECT_EQ(listed, (std::map<std::string, std::size_t>{{"RegistrationTexts", 31},
                                                           {"ButtonFunctionTexts", 61},
                                                           {"PlugInTexts", 10},
-                                                          {"MainTexts", 49},
+                                                          {"MainTexts", 50},
                                                           {"LearnTexts", 4}}));
     for (Language language : {Language::English, Language::German}) {
         const bool german = language == Language::German;
@@ -93,7 +93,7 @@ TEST_F(Texts, EveryEntryReadsLiterallyInBothLanguagesAndTheRestAreEmpty) {
         }
     }
     EXPECT_EQ(table("PlugInTexts").size, 11u);
-    EXPECT_EQ(table("MainTexts").size, 51u);
+    EXPECT_EQ(table("MainTexts").size, 52u);
     EXPECT_EQ(table("ButtonFunctionTexts").size, 98u);
 }
 

@@ -15,11 +15,7 @@
 
 #include "tests/platform/qt/qt_fixture.h"
 #include "tests/platform/qt/sample_form.h"
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6\nleak:libfontconfig\nleak:libglib\nleak:libgobject\nleak:libdbus\n"
-           "leak:libqoffscreen\n";
-}
+#include "tests/support/qt_leak_suppressions.h"
 
 TEST_F(QtTest, WidgetsSitAtTheModelPositionsInsideTheirContainers) {
     fSample f;

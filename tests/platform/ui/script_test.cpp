@@ -173,7 +173,8 @@ TEST_F(UiTest, ScriptLinesDriveTheModel) {
     EXPECT_TRUE(ui::showFileDialog({}).cancelled);
     runScriptLine("ui answer-print /tmp/report 1.pdf");
     runScriptLine("ui answer-print CANCEL");
-    auto printed = ui::showPrinterDialog({.flags = 0, .copies = 2, .printerName = "Office"});
+    auto printed =
+        ui::showPrinterDialog({.title = "", .flags = 0, .copies = 2, .printerName = "Office"});
     EXPECT_FALSE(printed.cancelled);
     EXPECT_EQ(printed.pdfPath, "/tmp/report 1.pdf");
     EXPECT_EQ(printed.printerName, "Office");  // the current printer stays chosen

@@ -1,0 +1,149 @@
+// The parameter file's format without a window: files that cannot be read are refused with the
+// record they fail at, a longer file gives its 106 records, the separator conversion, and an
+// interrupted save that leaves the old file or the new one.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "features/parfile/par_format.h"
+#include "platform/core/paths.h"
+
+namespace parfile {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string emptyRecords(int n) { return std::string(2 * static_cast<size_t>(n), '\0'); }
+
+TEST(ParFormat, FilesThatCannotBeReadAreRefusedAtTheirRecord) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Fault fault;
+        int record;
+    };
+    const Case cases[] = {
+        {"empty file", "", Fault::Short, 0},
+        {"105 records", emptyRecords(105), Fault::Short, 105},
+        {"half a type code", emptyRecords(40) + "\x08", Fault::Truncated, 40},
+        {"half a length", emptyRecords(3) + std::string("\x08\x00\x05", 3), Fault::Truncated, 3},
+        {"text cut off",
+         std::string("\x08\x00\x05\x00"
+                     "abc",
+                     7),
+         Fault::Truncated, 0},
+        {"type code 3", emptyRecords(7) + std::string("\x03\x00", 2) + emptyRecords(98),
+         Fault::UnknownType, 7},
+        {"type code 8 big-endian", std::string("\x00\x08", 2) + emptyRecords(105),
+         Fault::UnknownType, 0},
+    };
+    for (const auto& c : cases) {
+        try {
+            decode(c.bytes);
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const FormatError& e) {
+            EXPECT_EQ(e.fault(), c.fault) << c.what;
+            EXPECT_EQ(e.record(), c.record) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(ParFormat, ALongerFileGivesItsFirst106RecordsAndCountsTheRest) {
+    std::string bytes = emptyRecords(kRecordCount);
+    bytes.replace(2 * 19, 2, std::string("\x08\x00\x03\x00", 4) + "1,5");  // record 19: row 11
+    bytes += std::string(
+        "\x08\x00\x02\x00"
+        "xy",
+        6);
+    const Decoded d = decode(bytes);
+    EXPECT_EQ(d.trailingBytes, 6u);
+    EXPECT_EQ(d.values.rows[11], "1,5");
+    EXPECT_EQ(d.values.rows[0], std::nullopt);
+    EXPECT_EQ(d.values.rows[97], std::nullopt);
+}
+
+TEST(ParFormat, SeparatorsOfTheOtherConventionAreRecognisedByTheIdleSetting) {
+    EXPECT_EQ(foreignSeparator("."), ",");
+    EXPECT_EQ(foreignSeparator(","), ".");
+    EXPECT_EQ(foreignSeparator(";"), "");
+    Values v;
+    v.rows[15] = "SET_NUL 0,0 0,0";
+    EXPECT_TRUE(needsConversion(v, ","));
+    EXPECT_FALSE(needsConversion(v, "."));
+    EXPECT_FALSE(needsConversion(v, ""));
+    v.rows[15] = std::nullopt;
+    EXPECT_FALSE(needsConversion(v, ","));
+    EXPECT_EQ(convertSeparators("1,0;2,0;2,0;2,0", ",", "."), "1.0;2.0;2.0;2.0");
+    EXPECT_EQ(convertSeparators("SET_NUL 0,0 0,0", ",", "."), "SET_NUL 0.0 0.0");
+    EXPECT_EQ(convertSeparators("12", ",", "."), "12");
+}
+
+TEST(ParFormat, TheBindingCheckCoversTheTypeAndDeviceTypeRowsOfEachChannel) {
+    EXPECT_EQ(boundOutputsOf(20), (std::vector<int>{3}));
+    EXPECT_EQ(boundOutputsOf(21), (std::vector<int>{4}));
+    EXPECT_EQ(boundOutputsOf(23), (std::vector<int>{3, 4}));
+    EXPECT_EQ(boundOutputsOf(20 + 9 * 8), (std::vector<int>{3 + 4 * 8}));
+    EXPECT_EQ(boundOutputsOf(23 + 9 * 8), (std::vector<int>{3 + 4 * 8, 4 + 4 * 8}));
+    for (int row : {0, 10, 19, 22, 24, 97}) EXPECT_TRUE(boundOutputsOf(row).empty()) << row;
+}
+
+// A save killed at any moment leaves the old file or the new one, whole. Each kind writes one
+// of two versions of its file; the reliability work adds its kinds to this table.
+struct SaveKind {
+    const char* name;
+    std::function<void(const fs::path& path, int version)> save;
+};
+
+Values versionOf(int version) {
+    Values v;
+    // Large enough that a write takes a while: every record holds a long text.
+    for (int row = 0; row < model::kCpRows; ++row)
+        v.rows[row] = std::string(600, static_cast<char>('a' + version));
+    for (auto& e : v.elements) e = std::string(600, static_cast<char>('A' + version));
+    return v;
+}
+
+const SaveKind kSaveKinds[] = {
+    {"parameter file", [](const fs::path& p, int version) { save(p, versionOf(version)); }},
+};
+
+TEST(ParFormat, AKilledSaveLeavesTheOldOrTheNewFile) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("qbx_killed_save_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const auto& kind : kSaveKinds) {
+        const fs::path file = dir / "target";
+        std::array<std::string, 2> versions;
+        for (int v : {0, 1}) {
+            kind.save(file, v);
+            versions[v] = platform::readFile(file);
+        }
+        ASSERT_NE(versions[0], versions[1]) << kind.name;
+        for (int round = 0; round < 25; ++round) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                for (int v = 0;; v = 1 - v) kind.save(file, v);  // until killed
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * round));
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << kind.name;
+            const std::string left = platform::readFile(file);
+            EXPECT_TRUE(left == versions[0] || left == versions[1])
+                << kind.name << ", round " << round << ": " << left.size() << " bytes";
+        }
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace parfile
