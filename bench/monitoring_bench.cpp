@@ -23,8 +23,8 @@
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/sim/device_simulator.h"
 #include "platform/ui/headless.h"
-#include "plugin/plugin_state.h"
 #include "plugin/api/qbx_plugin_api.h"
+#include "plugin/plugin_state.h"
 #include "plugin/registration/resource_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the configuration properties). Its button takes the ticks over into the print choice; closing
 // the window otherwise leaves the choice as it was.
 
-#include "model/update_view.h"
+#include "model/view_settings.h"
 #include "platform/ui/ui.h"
 
 namespace features {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/catalogue.h"
-#include "model/update_view.h"
+#include "model/view_settings.h"
 #include "platform/print/page_model.h"
 
 namespace features {

@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editor/change_marks.h"
 #include "features/parfile/parameter_files.h"
-#include "model/button_functions.h"
+#include "model/button_codes.h"
 #include "model/change_set.h"
 #include "platform/core/paths.h"
 #include "platform/netdb/app_device.h"
@@ -18,7 +19,7 @@
 #include "platform/netdb/network_variable.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/plugin_session.h"
 #include "text/texts.h"
@@ -241,19 +242,20 @@ TEST_F(LoadTest, AFileWithTheOtherSeparatorIsConvertedWithoutTheBindingCheck) {
     EXPECT_TRUE(logLinesWith("Floor 1 : B :   ").empty()) << "no binding check";
 }
 
-// Disabled until the button functions mark the lists of an element the program sets: today
-// they keep the colour they had (editor/button_functions.cpp, mended in its own issue). The
-// element itself and row 10 are marked (the test above).
-TEST_F(LoadTest, DISABLED_TheListsOfTheButtonsThatDifferAreMarked) {
+// A loaded element that differs from the device's gives its mark to the mode and function lists
+// of every button of its channel; an element equal to the device's leaves them unmarked.
+TEST_F(LoadTest, TheButtonListsOfALoadedElementCarryItsMark) {
     load(fileOfA);
-    for (int b = 0; b < 4; ++b) {
-        const bool differs = b == 1 || b == 2;
-        EXPECT_EQ(main().cmb_display[model::modeListIndex(3, b)].foreColor(),
-                  model::markColour(differs))
-            << "mode list of button " << b;
-        EXPECT_EQ(main().cmb_display[model::functionListIndex(3, b)].foreColor(),
-                  model::markColour(differs))
-            << "function list of button " << b;
+    for (int element : {3, 4}) {
+        const bool marked = element == 3;  // only element 3 differs between A and B
+        for (int b = 0; b < model::kButtonCount; ++b) {
+            EXPECT_EQ(main().cmb_display[model::modeListIndex(element, b)].foreColor(),
+                      editor::markColour(marked))
+                << "element " << element << ", mode list of button " << b;
+            EXPECT_EQ(main().cmb_display[model::functionListIndex(element, b)].foreColor(),
+                      editor::markColour(marked))
+                << "element " << element << ", function list of button " << b;
+        }
     }
 }
 

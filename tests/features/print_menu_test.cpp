@@ -12,7 +12,7 @@
 #include "platform/qt/qt_printer.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
-#include "plugin/qbx_plugin_api.h"
+#include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/plugin_session.h"
