@@ -59,24 +59,24 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'ui menu fMain mnuAbout'
       echo "ui screenshot $shots/$lang/about"
       echo 'ui close fAbout'
-      # The transfer: a changed type of channel 1's first multi output, the device selection
-      # with the ground floor ticked, and the progress window while the first type change waits.
+      # The transfer: another type for channel 1's first multi output (one per language, so
+      # that the second run changes it again), the device selection with the ground floor
+      # ticked, and the progress window while the first type change waits its five seconds.
+      type=SNVT_lev_percent
+      if [ "$lang" = german ]; then type=SNVT_switch; fi
       echo 'ui tab fMain tabData 2'
-      echo 'ui select fMain cmb_display(81) SNVT_lev_percent'
+      echo "ui select fMain cmb_display(81) $type"
       echo 'ui click fMain cmdGerAuswahl'
       echo 'ui check fGeräteauswahl TreeView1 Ground floor'
       echo "ui screenshot $shots/$lang/select"
       echo 'ui click fGeräteauswahl cmdFertig'
       echo 'ui click fMain cmdApply'
       echo "ui screenshot $shots/$lang/transfer"
-      echo 'ui advance 5000'
-      echo 'ui advance 5000'
+      echo 'ui get fMain txtnci(20) Text'
       echo 'put p Visible false'
       echo 'release p'
     } > "$QBX_HOME/screens-$lang.qbx"
-    # The virtual clock holds the transfer at its type-change wait for the screenshot.
-    if QBX_HEADLESS=0 QBX_VIRTUAL_CLOCK=1 QT_QPA_PLATFORM=offscreen \
-      "$qbx" script "$QBX_HOME/screens-$lang.qbx" \
+    if QBX_HEADLESS=0 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/screens-$lang.qbx" \
       >"$QBX_HOME/screens-$lang.log" 2>&1; then
       for tab in $(seq 0 10); do
         mv "$shots/$lang/$tab/fMain.png" "$shots/fMain-tab-$tab-$lang.png"
@@ -84,8 +84,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       done
       mv "$shots/$lang/about/fAbout.png" "$shots/fAbout-$lang.png"
       mv "$shots/$lang/select/fGeräteauswahl.png" "$shots/fGeraeteauswahl-$lang.png"
-      mv "$shots/$lang/transfer/fStatus.png" "$shots/fStatus-$lang.png"
-      mv "$shots/$lang/transfer/frm_snvt_wait.png" "$shots/frm_snvt_wait-$lang.png"
+      # The transfer's windows are drawn only when the type really changed.
+      for f in fStatus frm_snvt_wait; do
+        if [ -f "$shots/$lang/transfer/$f.png" ]; then
+          mv "$shots/$lang/transfer/$f.png" "$shots/$f-$lang.png"
+        fi
+      done
       rm -rf "${shots:?}/$lang"
     else
       echo "The $lang screenshots failed; the director's output: $QBX_HOME/screens-$lang.log"
