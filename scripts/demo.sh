@@ -83,9 +83,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'ui advance 3000'
       echo "ui screenshot $shots/$lang/state"
       echo 'ui click frmState Abbruch'
-      # The transfer: a changed type of channel 1's first multi output, the device selection
-      # with the ground floor ticked, and the progress window while the first type change waits.
-      echo 'ui select fMain cmb_display(81) SNVT_lev_percent'
+      # The transfer: another type for channel 1's first multi output (one per language, so
+      # that the second run changes it again), the device selection with the ground floor
+      # ticked, and the progress window while the first type change waits its five seconds.
+      type=SNVT_lev_percent
+      if [ "$lang" = german ]; then type=SNVT_switch; fi
+      echo "ui select fMain cmb_display(81) $type"
       echo 'ui click fMain cmdGerAuswahl'
       echo 'ui check fGeräteauswahl TreeView1 Ground floor'
       echo "ui screenshot $shots/$lang/select"
@@ -95,6 +98,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'ui advance 5000'
       echo 'ui advance 5000'
       echo 'ui advance 5000'
+      echo 'ui get fMain txtnci(20) Text'
       # A device whose sensor on channel 1 stopped sending: its page once the first poll came.
       echo 'call p SendCommand 13 7 "Demo/Meeting rooms/Meeting B"'
       echo 'ui tab fMain tabData 3'
@@ -114,8 +118,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       mv "$shots/$lang/about/fAbout.png" "$shots/fAbout-$lang.png"
       mv "$shots/$lang/print/fDruckmenue.png" "$shots/fDruckmenue-$lang.png"
       mv "$shots/$lang/select/fGeräteauswahl.png" "$shots/fGeraeteauswahl-$lang.png"
-      mv "$shots/$lang/transfer/fStatus.png" "$shots/fStatus-$lang.png"
-      mv "$shots/$lang/transfer/frm_snvt_wait.png" "$shots/frm_snvt_wait-$lang.png"
+      # The transfer's windows are drawn only when the type really changed.
+      for f in fStatus frm_snvt_wait; do
+        if [ -f "$shots/$lang/transfer/$f.png" ]; then
+          mv "$shots/$lang/transfer/$f.png" "$shots/$f-$lang.png"
+        fi
+      done
       mv "$shots/$lang/learn/Einlernen.png" "$shots/Einlernen-$lang.png"
       mv "$shots/$lang/state/frmState.png" "$shots/frmState-$lang.png"
       mv "$shots/$lang/alarm/fMain.png" "$shots/fMain-alarm-$lang.png"

@@ -106,6 +106,7 @@ void fGeräteauswahl::Gerätefinden() {
             const std::string subsystem = device->Subsystems().Item(1)->Name();
             if (subsystem != previous && !known.contains(subsystem)) {
                 TreeView1.addNode("", subsystem, subsystem);
+                TreeView1.setExpanded(subsystem, true);  // the devices show, Reset folds them
                 known[subsystem] = {subsystem, 0};
             }
             previous = subsystem;

@@ -10,6 +10,7 @@
 #include "editor/fstartbild.h"
 #include "editor/update_view.h"
 #include "platform/netdb/config_property.h"
+#include "platform/ui/headless.h"
 #include "platform/ui/ui.h"
 #include "tests/support/plugin_session.h"
 #include "text/texts.h"
@@ -101,6 +102,12 @@ TEST_F(MainWindowTest, ReferencesResolveOnTheDeviceBeingConfiguredAndHelpShowsIn
     auto cp = session().GetCpByTypeIndex("F:9/C:0:49");
     ASSERT_NE(cp, nullptr);
     EXPECT_EQ(cp->Reference(), "F:9/C:0:49");
+    // A failing step asks with the window's box: the error's description and its number.
+    EXPECT_EQ(session().GetCpByTypeIndex("X:0/C:3:40"), nullptr);
+    const auto& box = ui::headless().boxes().back().request;
+    EXPECT_EQ(box.title, "fMain GetCpByTypeIndex");
+    EXPECT_EQ(box.text, "Invalid property reference \"X:0/C:3:40\": the kind is not F, N or C (" +
+                            std::to_string(platform::errc::kInvalidValue) + ")");
     UpdateView(main(), session(), 0, false, "Nci", 0);
     EXPECT_NE(main().RTHinweis.text().find("UCPTspMinValue"), std::string::npos);
 }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "platform/netdb/netdb.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/observer.h"
@@ -16,6 +14,13 @@ namespace {
 
 using netdb::testing::TestHome;
 
+// The window's box for a failing look-up step.
+ui::RecoveryBox lookupBox() {
+    ui::RecoveryBox box;
+    box.title = "fMain GetCpByTypeIndex";
+    return box;
+}
+
 class CpLookup : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -26,7 +31,7 @@ class CpLookup : public ::testing::Test {
     void TearDown() override { ui::resetToolkit(); }
 
     std::shared_ptr<netdb::ConfigProperty> lookup(std::string_view ref) {
-        ui::Recovery box({.title = "fMain GetCpByTypeIndex"});
+        ui::Recovery box(lookupBox());
         return GetCpByTypeIndex(ref, device, transfer, box);
     }
     const std::vector<ui::ShownMessageBox>& boxes() { return ui::headless().boxes(); }
@@ -69,7 +74,7 @@ TEST_F(CpLookup, SecondFormResolvesAmongTheDevicesOwnPropertiesOnly) {
     // The fixture program has "UCPTspMinValue" both on the device (preset 5.0) and in the node
     // object (preset -3.0).
     auto mini = home.addDevice("Net", "Sub", "Mini", TestHome::miniXif());
-    ui::Recovery box({.title = "fMain GetCpByTypeIndex"});
+    ui::Recovery box(lookupBox());
     auto own = GetCpByTypeIndex("C:3:40", mini, transfer, box);
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Reference(), "C:3:40");
@@ -101,15 +106,13 @@ TEST_F(CpLookup, FailingStepAsksAndAbortOrIgnoreGiveNoProperty) {
         EXPECT_TRUE(box.queued) << t.ref;
         EXPECT_EQ(box.request.buttons, ui::vbAbortRetryIgnore);
         EXPECT_EQ(box.request.icon, ui::vbCritical);
-        // The error's description, then its number.
-        EXPECT_TRUE(std::regex_match(box.request.text, std::regex(".+ \\(\\d+\\)")))
-            << box.request.text;
+        // The policy receives the error that says what failed.
+        EXPECT_FALSE(box.request.text.empty()) << t.ref;
     }
     ui::headless().clear();
     lookup("X:0/C:3:40");
     EXPECT_EQ(boxes().at(0).request.text,
-              "Invalid property reference \"X:0/C:3:40\": the kind is not F, N or C (" +
-                  std::to_string(platform::errc::kInvalidValue) + ")");
+              "Invalid property reference \"X:0/C:3:40\": the kind is not F, N or C");
 }
 
 TEST_F(CpLookup, RetryRepeatsTheFailingStep) {
@@ -175,7 +178,7 @@ TEST_F(CpLookup, TransferResolvesOnTheDeviceBeingWritten) {
 }
 
 TEST_F(CpLookup, NoDeviceAsksOnce) {
-    ui::Recovery box({.title = "fMain GetCpByTypeIndex"});
+    ui::Recovery box(lookupBox());
     EXPECT_FALSE(GetCpByTypeIndex("F:0/C:3:40", nullptr, transfer, box));
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_FALSE(boxes()[0].queued);  // nothing queued: the default button, Abort
