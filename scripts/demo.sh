@@ -83,22 +83,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'ui advance 3000'
       echo "ui screenshot $shots/$lang/state"
       echo 'ui click frmState Abbruch'
-      # The transfer: another type for channel 1's first multi output (one per language, so
-      # that the second run changes it again), the device selection with the ground floor
-      # ticked, and the progress window while the first type change waits its five seconds.
-      type=SNVT_lev_percent
-      if [ "$lang" = german ]; then type=SNVT_switch; fi
-      echo "ui select fMain cmb_display(81) $type"
-      echo 'ui click fMain cmdGerAuswahl'
-      echo 'ui check fGeräteauswahl TreeView1 Ground floor'
-      echo "ui screenshot $shots/$lang/select"
-      echo 'ui click fGeräteauswahl cmdFertig'
-      echo 'ui click fMain cmdApply'
-      echo "ui screenshot $shots/$lang/transfer"
-      echo 'ui advance 5000'
-      echo 'ui advance 5000'
-      echo 'ui advance 5000'
-      echo 'ui get fMain txtnci(20) Text'
       # A device whose sensor on channel 1 stopped sending: its page once the first poll came.
       echo 'call p SendCommand 13 7 "Demo/Meeting rooms/Meeting B"'
       echo 'ui tab fMain tabData 3'
@@ -107,8 +91,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo 'put p Visible false'
       echo 'release p'
     } > "$QBX_HOME/screens-$lang.qbx"
-    # The virtual clock lets the script move time (ui advance) for the learn-in, the transfer's
-    # type-change waits and the monitoring.
+    # The virtual clock lets the script move time (ui advance) for the learn-in and the
+    # monitoring.
     if QBX_HEADLESS=0 QBX_VIRTUAL_CLOCK=1 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/screens-$lang.qbx" \
       >"$QBX_HOME/screens-$lang.log" 2>&1; then
       for tab in $(seq 0 10); do
@@ -117,13 +101,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       done
       mv "$shots/$lang/about/fAbout.png" "$shots/fAbout-$lang.png"
       mv "$shots/$lang/print/fDruckmenue.png" "$shots/fDruckmenue-$lang.png"
-      mv "$shots/$lang/select/fGeräteauswahl.png" "$shots/fGeraeteauswahl-$lang.png"
-      # The transfer's windows are drawn only when the type really changed.
-      for f in fStatus frm_snvt_wait; do
-        if [ -f "$shots/$lang/transfer/$f.png" ]; then
-          mv "$shots/$lang/transfer/$f.png" "$shots/$f-$lang.png"
-        fi
-      done
       mv "$shots/$lang/learn/Einlernen.png" "$shots/Einlernen-$lang.png"
       mv "$shots/$lang/state/frmState.png" "$shots/frmState-$lang.png"
       mv "$shots/$lang/alarm/fMain.png" "$shots/fMain-alarm-$lang.png"
@@ -131,8 +108,46 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     else
       echo "The $lang screenshots failed; the director's output: $QBX_HOME/screens-$lang.log"
     fi
-    # The plug-in ends when the director lets go of its hidden window; the next language needs a
-    # new run.
+    # The plug-in ends when the director lets go of its hidden window; the next run needs a new
+    # one.
+    wait_for_plugin_end
+    # The transfer: another type for channel 1's first multi output (one per language, so
+    # that the second run changes it again), the device selection with the ground floor
+    # ticked, and the progress window while the first type change waits its five seconds.
+    # This run keeps the real clock: the pass lets window events run between its rows, so only
+    # real time ends each five-second wait at its place, and the director's last calls wait for
+    # the end of the transfer.
+    type=SNVT_lev_percent
+    if [ "$lang" = german ]; then type=SNVT_switch; fi
+    {
+      echo 'create p Korvane_MBX_440.QBXPlugInAPI'
+      echo 'put p networkName "Demo"'
+      echo 'call p SendCommand 13 7 "Demo/Ground floor/Office 0.01"'
+      echo 'put p Visible true'
+      echo 'ui tab fMain tabData 2'
+      echo "ui select fMain cmb_display(81) $type"
+      echo 'ui click fMain cmdGerAuswahl'
+      echo 'ui check fGeräteauswahl TreeView1 Ground floor'
+      echo "ui screenshot $shots/$lang/select"
+      echo 'ui click fGeräteauswahl cmdFertig'
+      echo 'ui click fMain cmdApply'
+      echo "ui screenshot $shots/$lang/transfer"
+      echo 'put p Visible false'
+      echo 'release p'
+    } > "$QBX_HOME/transfer-$lang.qbx"
+    if QBX_HEADLESS=0 QT_QPA_PLATFORM=offscreen "$qbx" script "$QBX_HOME/transfer-$lang.qbx" \
+      >"$QBX_HOME/transfer-$lang.log" 2>&1; then
+      mv "$shots/$lang/select/fGeräteauswahl.png" "$shots/fGeraeteauswahl-$lang.png"
+      # The progress window and the type-change wait, as far as the transfer had come.
+      for f in fStatus frm_snvt_wait; do
+        if [ -f "$shots/$lang/transfer/$f.png" ]; then
+          mv "$shots/$lang/transfer/$f.png" "$shots/$f-$lang.png"
+        fi
+      done
+      rm -rf "${shots:?}/$lang"
+    else
+      echo "The $lang transfer screenshots failed; the director's output: $QBX_HOME/transfer-$lang.log"
+    fi
     wait_for_plugin_end
   done
   "$qbx" registry set machine "$plugin_key" Language english
