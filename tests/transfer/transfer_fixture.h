@@ -17,7 +17,7 @@
 #include "platform/ui/ui.h"
 #include "plugin/api/qbx_plugin_api.h"
 #include "tests/support/plugin_session.h"
-#include "transfer/fgeraeteauswahl.h"
+#include "tests/transfer/select_devices.h"
 #include "transfer/frm_snvt_wait.h"
 
 namespace transfer::testing {
@@ -59,13 +59,7 @@ class TransferTest : public test_support::PlugInSession {
 
     // Ticks the nodes (keys such as "MBX 2(2)"), sets the option and confirms with Done.
     void selectDevices(std::vector<std::string> keys, bool synchronise) {
-        ui::whenShown("fGeräteauswahl", [keys, synchronise](ui::Form& f) {
-            auto& s = dynamic_cast<fGeräteauswahl&>(f);
-            for (const auto& k : keys) ui::checkNode(s.TreeView1, k, true);
-            s.chksynchronisiern.setValue(synchronise ? ui::vbChecked : ui::vbUnchecked);
-            ui::click(s.cmdFertig);
-        });
-        ui::click(form->cmdGerAuswahl);
+        testing::selectDevices(*form, std::move(keys), synchronise);
     }
 
     // Every type-change wait passes its five seconds on the virtual clock; each wait's
