@@ -59,7 +59,8 @@ Edit keyChar(int keyAscii, Selection sel, int textLength, bool locked, bool line
         if (sel.start > 0) return replace(sel.start - 1, 1, {});
         return {};
     }
-    if (keyAscii == vbKeyReturn) return lineBreaks ? replace(sel.start, sel.length, "\r\n") : Edit{};
+    if (keyAscii == vbKeyReturn)
+        return lineBreaks ? replace(sel.start, sel.length, "\r\n") : Edit{};
     if (keyAscii < 32) return {};
     if (maxLength > 0 && textLength - sel.length + 1 > maxLength) return {};
     return replace(sel.start, sel.length, utf8FromCode(keyAscii));
