@@ -1,7 +1,6 @@
 #include "platform/ui/rich_text_box.h"
 
-#include <algorithm>
-
+#include "platform/ui/caret_editing.h"
 #include "platform/ui/props.h"
 
 namespace ui {
@@ -57,9 +56,9 @@ void RichTextBox::setLocked(bool v) { assign(locked_, v, "Locked"); }
 std::string RichTextBox::selText() const { return utf8Substr(text_, selStart_, selLength_); }
 
 void RichTextBox::setCaret(int start, int length) {
-    int len = utf8Length(text_);
-    start = std::clamp(start, 0, len);
-    length = std::clamp(length, 0, len - start);
+    const auto sel = caret::clamped({start, length}, utf8Length(text_));
+    start = sel.start;
+    length = sel.length;
     bool moved = start != selStart_ || length != selLength_;
     assign(selStart_, start, "SelStart");
     assign(selLength_, length, "SelLength");
@@ -82,9 +81,7 @@ void RichTextBox::setSelLength(int v) {
 }
 
 void RichTextBox::replace(int start, int length, const std::string& with) {
-    size_t a = utf8Offset(text_, start);
-    size_t b = utf8Offset(text_, start + length);
-    std::string next = text_.substr(0, a) + with + text_.substr(b);
+    std::string next = caret::replaced(text_, start, length, with);
     CharFormat fmt = caretFormat_;
     formats_.erase(formats_.begin() + start, formats_.begin() + start + length);
     formats_.insert(formats_.begin() + start, static_cast<size_t>(utf8Length(with)), fmt);
@@ -156,45 +153,17 @@ void RichTextBox::setSelFontSize(double s) {
     format([s](CharFormat& f) { f.size = s; });
 }
 
+void RichTextBox::apply(const caret::Edit& edit) {
+    if (edit.kind == caret::Edit::kMove) setCaret(edit.range.start, 0);
+    if (edit.kind == caret::Edit::kReplace) replace(edit.range.start, edit.range.length, edit.with);
+}
+
 void RichTextBox::userKeyDown(int& keyCode, int) {
-    int len = utf8Length(text_);
-    switch (keyCode) {
-        case vbKeyDelete:
-            if (locked_) return;
-            if (selLength_ > 0)
-                replace(selStart_, selLength_, {});
-            else if (selStart_ < len)
-                replace(selStart_, 1, {});
-            break;
-        case vbKeyHome:
-            setCaret(0, 0);
-            break;
-        case vbKeyEnd:
-            setCaret(len, 0);
-            break;
-        case vbKeyLeft:
-            setCaret(selStart_ - 1, 0);
-            break;
-        case vbKeyRight:
-            setCaret(selStart_ + 1, 0);
-            break;
-        default:
-            break;
-    }
+    apply(caret::keyDown(keyCode, {selStart_, selLength_}, utf8Length(text_), locked_));
 }
 
 void RichTextBox::userChar(int keyAscii) {
-    if (locked_ || keyAscii <= 0) return;
-    if (keyAscii == vbKeyBack) {
-        if (selLength_ > 0)
-            replace(selStart_, selLength_, {});
-        else if (selStart_ > 0)
-            replace(selStart_ - 1, 1, {});
-    } else if (keyAscii == vbKeyReturn) {
-        replace(selStart_, selLength_, "\r\n");
-    } else if (keyAscii >= 32) {
-        replace(selStart_, selLength_, utf8FromCode(keyAscii));
-    }
+    apply(caret::keyChar(keyAscii, {selStart_, selLength_}, utf8Length(text_), locked_, true));
 }
 
 const PropertyTable<RichTextBox>& RichTextBox::propertyTable() {

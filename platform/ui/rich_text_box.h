@@ -74,6 +74,7 @@ class RichTextBox : public WithProperties<RichTextBox> {
     template <class Apply>
     void format(Apply apply);
     void replace(int start, int length, const std::string& with);
+    void apply(const caret::Edit& edit);
     void setCaret(int start, int length);
     Value runsValue() const;
 

@@ -1,8 +1,7 @@
 #include "platform/ui/text_box.h"
 
-#include <algorithm>
-
 #include "platform/core/codepage.h"
+#include "platform/ui/caret_editing.h"
 #include "platform/ui/props.h"
 
 namespace ui {
@@ -61,11 +60,9 @@ void TextBox::setAlignment(int a) { assign(alignment_, a, "Alignment"); }
 std::string TextBox::selText() const { return utf8Substr(text_, selStart_, selLength_); }
 
 void TextBox::setCaret(int start, int length) {
-    int len = utf8Length(text_);
-    start = std::clamp(start, 0, len);
-    length = std::clamp(length, 0, len - start);
-    assign(selStart_, start, "SelStart");
-    assign(selLength_, length, "SelLength");
+    const auto sel = caret::clamped({start, length}, utf8Length(text_));
+    assign(selStart_, sel.start, "SelStart");
+    assign(selLength_, sel.length, "SelLength");
 }
 
 void TextBox::setSelStart(int v) {
@@ -78,60 +75,30 @@ void TextBox::setSelLength(int v) {
     setCaret(selStart_, v);
 }
 
-void TextBox::setSelText(const std::string& t) { replaceSelection(t); }
+void TextBox::setSelText(const std::string& t) { replace(selStart_, selLength_, t); }
 
-void TextBox::replaceSelection(const std::string& with) {
-    size_t a = utf8Offset(text_, selStart_);
-    size_t b = utf8Offset(text_, selStart_ + selLength_);
-    std::string next = text_.substr(0, a) + with + text_.substr(b);
-    int caret = selStart_ + utf8Length(with);
-    bool differs = next != text_;
+void TextBox::replace(int start, int length, const std::string& with) {
+    std::string next = caret::replaced(text_, start, length, with);
+    const bool differs = next != text_;
     text_ = std::move(next);
-    setCaret(caret, 0);
+    setCaret(start + utf8Length(with), 0);
     if (!differs) return;
     changed("Text", text_);
     raise(onChange);
 }
 
+void TextBox::apply(const caret::Edit& edit) {
+    if (edit.kind == caret::Edit::kMove) setCaret(edit.range.start, 0);
+    if (edit.kind == caret::Edit::kReplace) replace(edit.range.start, edit.range.length, edit.with);
+}
+
 void TextBox::userKeyDown(int& keyCode, int) {
-    int len = utf8Length(text_);
-    switch (keyCode) {
-        case vbKeyDelete:
-            if (locked_) return;
-            if (selLength_ == 0 && selStart_ < len) setCaret(selStart_, 1);
-            if (selLength_ > 0) replaceSelection({});
-            break;
-        case vbKeyHome:
-            setCaret(0, 0);
-            break;
-        case vbKeyEnd:
-            setCaret(len, 0);
-            break;
-        case vbKeyLeft:
-            setCaret(selStart_ - 1, 0);
-            break;
-        case vbKeyRight:
-            setCaret(selStart_ + selLength_ + (selLength_ ? 0 : 1), 0);
-            break;
-        default:
-            break;
-    }
+    apply(caret::keyDown(keyCode, {selStart_, selLength_}, utf8Length(text_), locked_));
 }
 
 void TextBox::userChar(int keyAscii) {
-    if (locked_ || keyAscii <= 0) return;
-    if (keyAscii == vbKeyBack) {
-        if (selLength_ == 0 && selStart_ > 0) setCaret(selStart_ - 1, 1);
-        if (selLength_ > 0) replaceSelection({});
-        return;
-    }
-    if (keyAscii == vbKeyReturn) {
-        if (multiLine_) replaceSelection("\r\n");
-        return;
-    }
-    if (keyAscii < 32) return;
-    if (maxLength_ > 0 && utf8Length(text_) - selLength_ + 1 > maxLength_) return;
-    replaceSelection(utf8FromCode(keyAscii));
+    apply(caret::keyChar(keyAscii, {selStart_, selLength_}, utf8Length(text_), locked_, multiLine_,
+                         maxLength_));
 }
 
 const PropertyTable<TextBox>& TextBox::propertyTable() {

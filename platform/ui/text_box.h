@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/ui/basic_controls.h"
+#include "platform/ui/caret_editing.h"
 
 namespace ui {
 
@@ -48,7 +49,8 @@ class TextBox : public WithProperties<TextBox> {
     void userChar(int keyAscii) override;
 
   private:
-    void replaceSelection(const std::string& with);
+    void replace(int start, int length, const std::string& with);
+    void apply(const caret::Edit& edit);
     void setCaret(int start, int length);
 
     std::string text_;

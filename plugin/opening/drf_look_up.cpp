@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/forms.h"
-#include "platform/catalog/profile_reader.h"
 #include "platform/catalog/resource_catalog.h"
-#include "platform/catalog/resource_file_set.h"
-#include "platform/catalog/status.h"
 #include "platform/core/error.h"
+#include "platform/core/steps.h"
 #include "platform/netdb/app_device.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
@@ -24,12 +24,15 @@ namespace {
 // The scopes tried, most specific first.
 constexpr int kScopes[] = {6, 5, 4, 3};
 constexpr int kKindProfiles = 4;
-constexpr int kNoOption = 0;
+constexpr std::string_view kWhere = "DrfLookUp";
 
 // Closes the look-up's catalogue; a failure to close is shown.
 void closeCatalog(OpenedCatalog& cat) {
-    if (cat.close() != catalog::status::kOk)
+    try {
+        cat.close();
+    } catch (const platform::Error&) {
         ui::msgBox("Error closing the catalog", ui::vbCritical | ui::vbOKOnly);
+    }
 }
 
 }  // namespace
@@ -37,10 +40,14 @@ void closeCatalog(OpenedCatalog& cat) {
 bool DrfLookUp(const std::shared_ptr<netdb::AppDevice>& device) {
     editor::setProgressStatus(text::MainTexts[text::main::kDrfLookUp]);
     OpenedCatalog cat;
-    catalog::ProfileReader reader;
-    catalog::ResourceFileSet fileSet;
+    OpenedFileSet fileSet;
+    // A catalogue failure is reported without a description of its own.
     ui::Recovery rec({.title = "fMain in DrfLookUp(fMain)",
-                      .text = [](const platform::Error& e) { return e.description + "DRFLOOKUP"; },
+                      .text =
+                          [](const platform::Error& e) {
+                              return (e.source == kCatalogSource ? "" : e.description) +
+                                     "DRFLOOKUP";
+                          },
                       .icon = ui::vbCritical});
     rec.onAbort([&](const platform::Error&) {
         closeCatalog(cat);
@@ -58,9 +65,9 @@ bool DrfLookUp(const std::shared_ptr<netdb::AppDevice>& device) {
         });
         std::string platformPath;
         rec.step([&] { platformPath = ReadPlatformPath(); });
-        if (cat.openFolder(platformPath + "\\Types", catalog::kModeReadOnly) !=
-            catalog::status::kOk) {
-            // Ends like Abort, without a box.
+        // A catalogue that does not open ends the look-up like Abort, without a box.
+        if (!platform::ignoreStep(
+                [&] { cat.open(platformPath + "\\Types", catalog::kModeReadOnly); }, kWhere)) {
             opened = false;
             editor::unloadStartupWindows();
             return;
@@ -75,33 +82,24 @@ bool DrfLookUp(const std::shared_ptr<netdb::AppDevice>& device) {
                 }))
                 continue;
             for (int scope : kScopes) {
-                std::string fileSetName;
-                int32_t revision = 0, fileSetScope = 0, status = 0;
-                cat.catalog.find(cat.handle, programId, scope, kKindProfiles, kNoOption,
-                                 fileSetName, revision, fileSetScope, status);
-                if (status != catalog::status::kOk) continue;
-                // A file set that cannot be opened is reported without a description of its
-                // own; Ignore goes on with the next scope, Retry opens it again.
-                if (!rec.step([&] {
-                        fileSet.open(fileSetName, kKindProfiles, revision, kNoOption, status);
-                        if (status != catalog::status::kOk) {
-                            int32_t closed = 0;
-                            fileSet.close(closed);
-                            throw platform::Error(platform::errc::kIo, "catalog", "");
-                        }
-                    }))
+                // A scope without a file set, or whose look-up fails, is passed over.
+                std::optional<FoundFileSet> found;
+                if (!platform::ignoreStep(
+                        [&] { found = cat.find(programId, scope, kKindProfiles); }, kWhere) ||
+                    !found)
                     continue;
-                reader.find(fileSet, profileKey, status);
-                const bool found = status == catalog::status::kOk;
-                if (found)
+                // Ignore goes on with the next scope, Retry opens the file set again.
+                if (!rec.step([&] { fileSet.open(*found, kKindProfiles); })) continue;
+                bool hasProfile = false;
+                platform::ignoreStep([&] { hasProfile = fileSet.hasProfile(profileKey); }, kWhere);
+                if (hasProfile)
                     rec.step([&] {
                         block->SetMode(scope);
                         editor::setProgressStatus("Set " + block->Name() +
                                                   " mode = " + std::to_string(scope));
                     });
-                int32_t closed = 0;
-                fileSet.close(closed);
-                if (found) break;
+                platform::ignoreStep([&] { fileSet.close(); }, kWhere);
+                if (hasProfile) break;
             }
         }
         closeCatalog(cat);

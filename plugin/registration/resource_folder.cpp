@@ -1,12 +1,12 @@
 #include "plugin/registration/resource_folder.h"
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/environment.h"
 #include "platform/catalog/resource_catalog.h"
-#include "platform/catalog/status.h"
 #include "platform/core/error.h"
+#include "platform/core/steps.h"
 #include "platform/ui/recovery.h"
 #include "platform/ui/services.h"
 #include "plugin/opening/opened_catalog.h"
@@ -17,26 +17,12 @@
 namespace plugin {
 namespace {
 
-namespace status = catalog::status;
-
-// The lookup arguments: value and configuration-property types, no option.
+// The lookup arguments: value and configuration-property types.
 constexpr int kFindKinds = 3;
-constexpr int kFindOption = 0;
 
-// Looks for the resource files of the folder record in an opened catalogue; returns the status.
-int32_t findResources(OpenedCatalog& cat, const ResourceFolder& record) {
-    std::string fileSet;
-    int32_t revision = 0, scope = 0, status = 0;
-    cat.catalog.find(cat.handle, record.programIdTemplate, record.scope, kFindKinds, kFindOption,
-                     fileSet, revision, scope, status);
-    return status;
-}
-
-// A status the routine cannot go on with.
-struct CatalogFailed {};
-
-void require(int32_t status) {
-    if (status != status::kOk) throw CatalogFailed{};
+// Looks for the resource files of the folder record in an opened catalogue.
+bool hasResources(OpenedCatalog& cat, const ResourceFolder& record) {
+    return cat.find(record.programIdTemplate, record.scope, kFindKinds).has_value();
 }
 
 // "\Types\User\Korvane" without its last component.
@@ -51,44 +37,35 @@ std::string ReadPlatformPath() {
     return CRegistry().MachineSetting(model::kPlatformKey, model::kPlatformPathValue);
 }
 
+// Both routines run their steps under the recovery box; a catalogue failure (thrown outside
+// the steps) ends them with false and no box, the catalogue closed by OpenedCatalog.
 bool RegisterResourceFolder() {
     OpenedCatalog cat;
     ui::Recovery rec({.title = kAppTitle, .text = {}, .icon = ui::vbCritical});
-    rec.onAbort([&](const platform::Error&) {
-        if (cat.open) cat.close();
-    });
+    bool registered = false;
     try {
-        return ui::recoverable([&] {
+        const bool completed = ui::recoverable([&] {
             std::string platformPath;
             rec.step([&] {
                 platformPath = ReadPlatformPath();
                 // No platform folder: the box has nothing to describe.
                 if (platformPath.empty()) throw platform::Error(platform::errc::kState, "", "");
             });
-            if (platformPath.empty()) throw CatalogFailed{};
-            rec.step([&] {
-                require(cat.openFolder(platformPath + "\\Types", catalog::kModeReadWrite));
-            });
+            if (platformPath.empty()) return;
+            cat.open(platformPath + "\\Types", catalog::kModeReadWrite);
             auto& s = state();
-            rec.step([&] {
-                s.ResourceFolderRecord = BuildResourceFolderRecord();
-                const int32_t found = findResources(cat, s.ResourceFolderRecord);
-                if (found == status::kNotPresent) {
-                    int32_t st = 0;
-                    cat.catalog.addFolder(
-                        cat.handle, platformPath + parentFolder(s.ResourceFolderRecord.folder), st);
-                    require(st);
-                    cat.catalog.refresh(cat.handle, st);
-                    require(st);
-                } else {
-                    require(found);
-                }
-            });
-            rec.step([&] { require(cat.close()); });
+            if (rec.step([&] { s.ResourceFolderRecord = BuildResourceFolderRecord(); }) &&
+                !hasResources(cat, s.ResourceFolderRecord)) {
+                cat.addFolder(platformPath + parentFolder(s.ResourceFolderRecord.folder));
+                cat.refresh();
+            }
+            cat.close();
+            registered = true;
             if (s.RemoteClient)
                 ui::msgBox(regText(text::reg::kRegisterOnServerToo), ui::vbExclamation, kAppTitle);
         });
-    } catch (const CatalogFailed&) {
+        return completed && registered;
+    } catch (const platform::Error&) {
         return false;
     }
 }
@@ -98,9 +75,6 @@ bool CheckDeviceResources() {
     if (s.DeviceResourcesFound) return true;
     OpenedCatalog cat;
     ui::Recovery rec({.title = kAppTitle, .text = {}, .icon = ui::vbCritical});
-    rec.onAbort([&](const platform::Error&) {
-        if (cat.open) cat.close();
-    });
     bool found = false;
     try {
         const bool completed = ui::recoverable([&] {
@@ -109,28 +83,31 @@ bool CheckDeviceResources() {
                 platformPath = ReadPlatformPath();
                 if (platformPath.empty()) throw platform::Error(platform::errc::kState, "", "");
             });
-            require(cat.openFolder(platformPath + "\\Types", catalog::kModeReadOnly));
-            require(findResources(cat, s.ResourceFolderRecord));
-            require(cat.close());
-            found = true;
+            if (platformPath.empty()) return;
+            cat.open(platformPath + "\\Types", catalog::kModeReadOnly);
+            found = hasResources(cat, s.ResourceFolderRecord);
+            cat.close();
         });
         if (!completed) return false;
-    } catch (const CatalogFailed&) {
+    } catch (const platform::Error&) {
         return false;
     }
     s.DeviceResourcesFound = found;
     return found;
 }
 
+// Failures leave the catalogue as it was; each is kept in the debug log.
 void AddUserTypesToCatalogue() {
     const std::string platformPath = ReadPlatformPath();
     if (platformPath.empty()) return;
+    constexpr std::string_view kWhere = "AddUserTypesToCatalogue";
     OpenedCatalog cat;
-    if (cat.openFolder(platformPath + "\\Types", catalog::kModeReadWrite) != status::kOk) return;
-    int32_t st = 0;
-    cat.catalog.addFolder(cat.handle, platformPath + "\\Types\\User\\Korvane", st);
-    cat.catalog.refresh(cat.handle, st);
-    if (st == status::kOk) cat.close();
+    if (!platform::ignoreStep([&] { cat.open(platformPath + "\\Types", catalog::kModeReadWrite); },
+                              kWhere))
+        return;
+    platform::ignoreStepByStep({[&] { cat.addFolder(platformPath + "\\Types\\User\\Korvane"); },
+                                [&] { cat.refresh(); }, [&] { cat.close(); }},
+                               kWhere);
 }
 
 }  // namespace plugin

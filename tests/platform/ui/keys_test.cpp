@@ -125,3 +125,46 @@ TEST_F(UiTest, InputToAControlTheUserCannotReachIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Editors : ui::Form {
+    Editors() : ui::Form("Editors") {}
+    ui::TextBox txt{this, "txt"};
+    ui::RichTextBox rtf{this, "rtf"};
+};
+
+}  // namespace
+
+// Both text controls edit at the caret alike: the keys give the same text and caret in each.
+TEST_F(UiTest, TheTextBoxAndTheRichTextBoxEditAtTheCaretAlike) {
+    struct Case {
+        const char* keys;
+        int selStart, selLength;
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"{RIGHT}x", 1, 2, "abcxde", 4},  // Right collapses a selection to its end
+        {"{DELETE}", 1, 2, "ade", 1},     // Delete takes the selection
+        {"{DEL}{DEL}", 3, 0, "abc", 3},   // then the character after the caret, none at the end
+        {"{HOME}{BS}{END}z", 2, 0, "abcdez", 6},
+        {"{LEFT}{LEFT}ß", 5, 0, "abcßde", 4},
+    };
+    Editors f;
+    f.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto check = [&](auto& box) {
+            box.setText("abcde");
+            box.setSelStart(c.selStart);
+            box.setSelLength(c.selLength);
+            ui::typeKeys(box, c.keys);
+            EXPECT_EQ(box.text(), c.text);
+            EXPECT_EQ(box.selStart(), c.caret);
+            EXPECT_EQ(box.selLength(), 0);
+        };
+        check(f.txt);
+        check(f.rtf);
+    }
+}
