@@ -24,9 +24,10 @@ test: deps
 # (docs/performance.md).
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_opening bench_monitoring
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_opening bench_monitoring bench_transfer
 	$(BENCH_BUILD)/bench/bench_opening
 	$(BENCH_BUILD)/bench/bench_monitoring
+	$(BENCH_BUILD)/bench/bench_transfer
 
 clean:
 	rm -rf build

@@ -8,7 +8,7 @@
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/platform_home.h"
 
-BenchHome makeBenchHome(const std::string& tag) {
+BenchHome makeBenchHome(const std::string& tag, int devices, int subsystems) {
     namespace fs = std::filesystem;
     BenchHome b;
     b.home = fs::temp_directory_path() / ("qbx-" + tag + "-" + std::to_string(::getpid()));
@@ -24,7 +24,15 @@ BenchHome makeBenchHome(const std::string& tag) {
     auto system = network->Systems().Item(1);
     system->Open();
     auto tmpl = netdb::variantTemplate(*system, b.home, *netdb::xifVariant(9));
-    b.deviceId = system->Subsystems().Add("Floor")->AppDevices().Add("Office", tmpl)->id();
+    const int perSubsystem = (devices + subsystems - 1) / subsystems;
+    for (int s = 1, n = 1; s <= subsystems && n <= devices; ++s) {
+        auto subsystem = system->Subsystems().Add(s == 1 ? "Floor" : "Floor " + std::to_string(s));
+        for (int i = 0; i < perSubsystem && n <= devices; ++i, ++n) {
+            auto device = subsystem->AppDevices().Add(
+                n == 1 ? "Office" : "Device " + std::to_string(n), tmpl);
+            if (n == 1) b.deviceId = device->id();
+        }
+    }
     automation::registerInprocServer("WcxDevCtrs.ArvLog", WCXDEVCTRS_LIBRARY);
     return b;
 }

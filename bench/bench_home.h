@@ -12,5 +12,7 @@ struct BenchHome {
     int64_t deviceId = 0;
 };
 
-// `tag` names the folder (one per benchmark program and process).
-BenchHome makeBenchHome(const std::string& tag);
+// `tag` names the folder (one per benchmark program and process). With `devices` above one, the
+// template gets that many devices in all ("Office" first, then "Device 2" ...), spread evenly
+// over `subsystems` subsystems ("Floor", then "Floor 2" ...) in that order.
+BenchHome makeBenchHome(const std::string& tag, int devices = 1, int subsystems = 1);

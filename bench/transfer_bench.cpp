@@ -1,0 +1,261 @@
+// The transfer to devices at zero bus latency on the virtual clock: one device with every
+// catalogue row written by the write rules and read back, a synchronisation of one template to
+// 100 and to 1000 devices, each beside the same number of writes and read-backs done directly
+// with SQLite on the same database; and the tree of the device selection built for 1000 devices
+// in 50 subsystems.
+//
+// The plug-in opens "Office" (variant 9, online) as a director does, in this process with the
+// headless toolkit; the template has 1000 devices, 20 in each of 50 subsystems. The rules write
+// the values "Office" holds, as a synchronisation from its window does. The five-second wait
+// after a type change is counted (counter `type_waits`), neither slept nor run on the clock.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_home.h"
+#include "editor/fmain.h"
+#include "editor/forms.h"
+#include "model/cp_lookup.h"
+#include "platform/core/event_loop.h"
+#include "platform/netdb/netdb.h"
+#include "platform/netdb/network_variable.h"
+#include "platform/netdb/sim/device_simulator.h"
+#include "platform/ui/headless.h"
+#include "plugin/api/qbx_plugin_api.h"
+#include "plugin/plugin_state.h"
+#include "plugin/registration/resource_folder.h"
+#include "transfer/fgeraeteauswahl.h"
+#include "transfer/rules/apply_retry.h"
+#include "transfer/rules/row_kinds.h"
+#include "transfer/rules/write_rules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace transfer::rules;
+constexpr int kDevices = 1000;
+constexpr int kSubsystems = 50;
+
+struct Bench {
+    Bench() {
+        home = makeBenchHome("transfer-bench", kDevices, kSubsystems).home;
+        platform::EventLoop::reset(true);
+        ui::resetToolkit();
+        plugin::AddUserTypesToCatalogue();
+        director = std::make_unique<plugin::QBXPlugInAPI>();
+        director->setNetworkName("Bench");
+        sim = netdb::sim::DeviceSimulator::start(*plugin::state().Server);
+        director->SendCommand(13, 7, "Bench/Floor/Office");
+        auto& session = plugin::state().session;
+        devices = session.CurrentDevice->Template()->AppDevices().All();
+        // The values to write: what "Office" holds, and the types of its multi outputs.
+        const auto& catalogue = session.catalogue;
+        for (int row = 0; row < catalogue.CpCount; ++row) fields[row] = catalogue.CpTable[row].CpValue;
+        auto variables = targetOf(session.CurrentDevice).variables;
+        for (int channel = 0; multiOutNvoRow(channel, true) < catalogue.NvoCount; ++channel)
+            for (bool second : {false, true}) {
+                const int nvo = catalogue.NvoTable[multiOutNvoRow(channel, second)].NvoIndex;
+                types[{channel, second}] = variables->Item(nvo)->TypeName();
+            }
+    }
+    ~Bench() {
+        sim->stop();
+        director.reset();
+        fs::remove_all(home);
+    }
+
+    std::shared_ptr<netdb::ConfigProperty> property(const std::shared_ptr<netdb::AppDevice>& d,
+                                                    const std::string& reference) {
+        return model::GetCpByTypeIndex(reference, d, transferState, fail);
+    }
+    // The write rules as a transfer uses them, writing to `d`.
+    WriteRules rules(const std::shared_ptr<netdb::AppDevice>& d) {
+        RowSource source{
+            .fieldText = [this](int row) { return fields.at(row); },
+            .typeName = [this](int channel, bool second) { return types.at({channel, second}); },
+            .buttonElement = [](int element) { return std::to_string(element % 4) + ",0,0,0"; }};
+        WriteHooks hooks{
+            .property = [this, d](const std::string& ref) { return property(d, ref); },
+            .snvtIndex = [](const std::string& name) { return name == "SNVT_switch" ? 95 : 117; },
+            .waitForTypeChange = [this] { ++waits; }};
+        return WriteRules(plugin::state().session.catalogue, source, hooks, retry);
+    }
+
+    fs::path home;
+    std::unique_ptr<plugin::QBXPlugInAPI> director;
+    std::shared_ptr<netdb::sim::DeviceSimulator> sim;
+    std::vector<std::shared_ptr<netdb::AppDevice>> devices;
+    std::map<int, std::string> fields;
+    std::map<std::pair<int, bool>, std::string> types;
+    model::TransferState transferState;
+    platform::FailWithError fail;
+    TransferLog log{.command = [](const std::string&) {}, .error = [](const std::string&) {}};
+    ApplyRetry retry{log, [] { return true; }, fail};
+    int64_t waits = 0;
+};
+
+Bench& bench() {
+    static Bench b;
+    return b;
+}
+
+// Per benchmark name, the mean time per iteration; the ratios are printed after the runs.
+std::map<std::string, double> timesMs;
+
+void report(benchmark::State& st, int64_t writes, int64_t waits) {
+    st.counters["writes"] = double(writes) / double(st.iterations());
+    st.counters["type_waits"] = double(waits) / double(st.iterations());
+}
+
+// The rows the rules write to `count` devices: every row in use with one device, the
+// synchronisable rows with several.
+int64_t writeDevices(int count, Pass pass, int64_t& waits) {
+    auto& b = bench();
+    const auto& catalogue = plugin::state().session.catalogue;
+    const int64_t before = b.waits;
+    int64_t writes = 0;
+    for (int n = 0; n < count; ++n) {
+        const auto& device = b.devices[static_cast<std::size_t>(n)];
+        auto writer = b.rules(device);
+        const Target target = targetOf(device);
+        for (int row = 0; row < catalogue.CpCount; ++row) {
+            const auto& entry = catalogue.CpTable[row];
+            const bool write = pass == Pass::OneDevice ? entry.CpInUse
+                                                       : syncAction(entry) == SyncAction::Write;
+            if (!write) continue;
+            benchmark::DoNotOptimize(writer.writeRow(target, row, pass));
+            ++writes;
+        }
+    }
+    waits += b.waits - before;
+    return writes;
+}
+
+// The baseline: as many writes, each with its read-back, of the first property values of each
+// of `count` devices, with two prepared statements on the same database.
+void writeDirectly(sqlite3* db, int count, int64_t perDevice) {
+    auto& b = bench();
+    sqlite3_stmt *ids = nullptr, *update = nullptr, *select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id, value FROM cp WHERE holder_kind = 2 AND holder_id = ?", -1,
+                       &ids, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE cp SET value = ? WHERE id = ?", -1, &update, nullptr);
+    sqlite3_prepare_v2(db, "SELECT value FROM cp WHERE id = ?", -1, &select, nullptr);
+    for (int n = 0; n < count; ++n) {
+        sqlite3_bind_int64(ids, 1, b.devices[static_cast<std::size_t>(n)]->id());
+        std::vector<std::pair<int64_t, std::string>> values;
+        while (sqlite3_step(ids) == SQLITE_ROW && int64_t(values.size()) < perDevice)
+            values.emplace_back(sqlite3_column_int64(ids, 0),
+                                reinterpret_cast<const char*>(sqlite3_column_text(ids, 1)));
+        sqlite3_reset(ids);
+        for (const auto& [id, value] : values) {
+            sqlite3_bind_text(update, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(update, 2, id);
+            sqlite3_step(update);
+            sqlite3_reset(update);
+            sqlite3_bind_int64(select, 1, id);
+            if (sqlite3_step(select) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_text(select, 0));
+            sqlite3_reset(select);
+        }
+    }
+    sqlite3_finalize(ids);
+    sqlite3_finalize(update);
+    sqlite3_finalize(select);
+}
+
+int64_t writesPerDevice(Pass pass) {
+    int64_t waits = 0;
+    static std::map<Pass, int64_t> known;
+    if (!known.contains(pass)) known[pass] = writeDevices(1, pass, waits);
+    return known[pass];
+}
+
+// One device: every row in use written and read back, as a transfer to the opened device.
+void BM_OneDevice(benchmark::State& st) {
+    int64_t writes = 0, waits = 0;
+    for (auto _ : st) writes += writeDevices(1, Pass::OneDevice, waits);
+    report(st, writes, waits);
+}
+
+// A synchronisation of the template to the first `range(0)` devices.
+void BM_Synchronise(benchmark::State& st) {
+    const int count = static_cast<int>(st.range(0));
+    int64_t writes = 0, waits = 0;
+    for (auto _ : st) writes += writeDevices(count, Pass::SeveralDevices, waits);
+    report(st, writes, waits);
+}
+
+void directBaseline(benchmark::State& st, int count, Pass pass) {
+    const int64_t perDevice = writesPerDevice(pass);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((bench().home / "netdb.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    for (auto _ : st) writeDirectly(db, count, perDevice);
+    sqlite3_close(db);
+    report(st, int64_t(st.iterations()) * perDevice * count, 0);
+}
+
+void BM_OneDeviceDirectSqlite(benchmark::State& st) { directBaseline(st, 1, Pass::OneDevice); }
+void BM_SynchroniseDirectSqlite(benchmark::State& st) {
+    directBaseline(st, static_cast<int>(st.range(0)), Pass::SeveralDevices);
+}
+
+// The device selection's tree for the whole template, built anew each time.
+void BM_SelectionTree(benchmark::State& st) {
+    auto& b = bench();
+    auto& session = plugin::state().session;
+    transfer::fGeräteauswahl selection;
+    selection.bind(editor::mainForm(), session);
+    for (auto _ : st) {
+        selection.TreeView1.clearNodes();
+        selection.Gerätefinden();
+    }
+    st.counters["nodes"] = selection.TreeView1.nodeCount();
+    benchmark::DoNotOptimize(b.devices.size());
+}
+
+// Prints, after the runs, each pass beside its direct baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                timesMs[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, const char*> pairs[] = {
+            {"BM_OneDevice", "BM_OneDeviceDirectSqlite"},
+            {"BM_Synchronise/100", "BM_SynchroniseDirectSqlite/100"},
+            {"BM_Synchronise/1000", "BM_SynchroniseDirectSqlite/1000"}};
+        for (const auto& [pass, direct] : pairs) {
+            if (!timesMs.contains(pass) || !timesMs.contains(direct)) continue;
+            std::printf("%s: %.3f ms, direct SQLite %.3f ms, ratio %.1f\n", pass, timesMs[pass],
+                        timesMs[direct], timesMs[pass] / timesMs[direct]);
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_OneDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDeviceDirectSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synchronise)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynchroniseDirectSqlite)->Arg(100)->Arg(1000)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_SelectionTree)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
