@@ -57,7 +57,8 @@ struct Bench {
         devices = session.CurrentDevice->Template()->AppDevices().All();
         // The values to write: what "Office" holds, and the types of its multi outputs.
         const auto& catalogue = session.catalogue;
-        for (int row = 0; row < catalogue.CpCount; ++row) fields[row] = catalogue.CpTable[row].CpValue;
+        for (int row = 0; row < catalogue.CpCount; ++row)
+            fields[row] = catalogue.CpTable[row].CpValue;
         auto variables = targetOf(session.CurrentDevice).variables;
         for (int channel = 0; multiOutNvoRow(channel, true) < catalogue.NvoCount; ++channel)
             for (bool second : {false, true}) {
@@ -79,7 +80,10 @@ struct Bench {
     WriteRules rules(const std::shared_ptr<netdb::AppDevice>& d) {
         RowSource source{
             .fieldText = [this](int row) { return fields.at(row); },
-            .typeName = [this](int channel, bool second) { return types.at({channel, second}); },
+            .typeName =
+                [this](int channel, bool second) {
+                    return types.at({channel, second});
+                },
             .buttonElement = [](int element) { return std::to_string(element % 4) + ",0,0,0"; }};
         WriteHooks hooks{
             .property = [this, d](const std::string& ref) { return property(d, ref); },
@@ -127,8 +131,8 @@ int64_t writeDevices(int count, Pass pass, int64_t& waits) {
         const Target target = targetOf(device);
         for (int row = 0; row < catalogue.CpCount; ++row) {
             const auto& entry = catalogue.CpTable[row];
-            const bool write = pass == Pass::OneDevice ? entry.CpInUse
-                                                       : syncAction(entry) == SyncAction::Write;
+            const bool write =
+                pass == Pass::OneDevice ? entry.CpInUse : syncAction(entry) == SyncAction::Write;
             if (!write) continue;
             benchmark::DoNotOptimize(writer.writeRow(target, row, pass));
             ++writes;
@@ -248,9 +252,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 BENCHMARK(BM_OneDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneDeviceDirectSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Synchronise)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SynchroniseDirectSqlite)->Arg(100)->Arg(1000)->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Synchronise)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynchroniseDirectSqlite)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectionTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

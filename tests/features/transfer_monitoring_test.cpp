@@ -51,8 +51,7 @@ class TransferMonitoringTest : public testing::LiveDeviceTest {
     // the progress window is shown.
     void duringSecondDevice(std::function<void()> inside) {
         watch_ = [this, inside = std::move(inside)] {
-            if (session().transfer.TransferDeviceNumber == 2 &&
-                transfer::statusForm().isLoaded())
+            if (session().transfer.TransferDeviceNumber == 2 && transfer::statusForm().isLoaded())
                 inside();
             else
                 loop.post(watch_);
