@@ -5,8 +5,14 @@
 #include <cstdlib>
 
 #include "platform/automation/class_registry.h"
+#include "platform/core/event_loop.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/platform_home.h"
+#include "platform/netdb/sim/device_simulator.h"
+#include "platform/ui/headless.h"
+#include "plugin/api/qbx_plugin_api.h"
+#include "plugin/plugin_state.h"
+#include "plugin/registration/resource_folder.h"
 
 BenchHome makeBenchHome(const std::string& tag, int devices, int subsystems) {
     namespace fs = std::filesystem;
@@ -35,4 +41,16 @@ BenchHome makeBenchHome(const std::string& tag, int devices, int subsystems) {
     }
     automation::registerInprocServer("WcxDevCtrs.ArvLog", WCXDEVCTRS_LIBRARY);
     return b;
+}
+
+OpenedOffice openOffice() {
+    platform::EventLoop::reset(true);
+    ui::resetToolkit();
+    plugin::AddUserTypesToCatalogue();
+    OpenedOffice o;
+    o.director = std::make_unique<plugin::QBXPlugInAPI>();
+    o.director->setNetworkName("Bench");
+    o.sim = netdb::sim::DeviceSimulator::start(*plugin::state().Server);
+    o.director->SendCommand(13, 7, "Bench/Floor/Office");
+    return o;
 }

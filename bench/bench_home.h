@@ -5,7 +5,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+namespace netdb::sim {
+class DeviceSimulator;
+}
+namespace plugin {
+class QBXPlugInAPI;
+}
 
 struct BenchHome {
     std::filesystem::path home;
@@ -16,3 +24,12 @@ struct BenchHome {
 // template gets that many devices in all ("Office" first, then "Device 2" ...), spread evenly
 // over `subsystems` subsystems ("Floor", then "Floor 2" ...) in that order.
 BenchHome makeBenchHome(const std::string& tag, int devices = 1, int subsystems = 1);
+
+// "Office" opened in the plug-in of this process as a director does it: a fresh loop on the
+// virtual clock, the headless toolkit, the user types in the catalogue, a director's object on
+// network "Bench", the simulator started on the plug-in's service, then "Configure".
+struct OpenedOffice {
+    std::unique_ptr<plugin::QBXPlugInAPI> director;
+    std::shared_ptr<netdb::sim::DeviceSimulator> sim;
+};
+OpenedOffice openOffice();

@@ -22,10 +22,8 @@
 #include "platform/netdb/monitoring.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/sim/device_simulator.h"
-#include "platform/ui/headless.h"
 #include "plugin/api/qbx_plugin_api.h"
 #include "plugin/plugin_state.h"
-#include "plugin/registration/resource_folder.h"
 
 namespace {
 
@@ -36,13 +34,9 @@ constexpr int kTickMs = 100;        // the monitor's tick and the shortest poll 
 struct Bench {
     Bench() {
         home = makeBenchHome("mon-bench").home;
-        platform::EventLoop::reset(true);
-        ui::resetToolkit();
-        plugin::AddUserTypesToCatalogue();
-        director = std::make_unique<plugin::QBXPlugInAPI>();
-        director->setNetworkName("Bench");
-        sim = netdb::sim::DeviceSimulator::start(*plugin::state().Server);
-        director->SendCommand(13, 7, "Bench/Floor/Office");
+        auto opened = openOffice();
+        director = std::move(opened.director);
+        sim = std::move(opened.sim);
         device = plugin::state().session.CurrentDevice;
         form().show();
         form().tabData.setTab(2);  // channel 0: its inputs and outputs and the alarm

@@ -23,14 +23,12 @@
 #include "editor/fmain.h"
 #include "editor/forms.h"
 #include "model/cp_lookup.h"
-#include "platform/core/event_loop.h"
+#include "model/display_tables.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/network_variable.h"
 #include "platform/netdb/sim/device_simulator.h"
-#include "platform/ui/headless.h"
 #include "plugin/api/qbx_plugin_api.h"
 #include "plugin/plugin_state.h"
-#include "plugin/registration/resource_folder.h"
 #include "transfer/fgeraeteauswahl.h"
 #include "transfer/rules/apply_retry.h"
 #include "transfer/rules/row_kinds.h"
@@ -46,13 +44,9 @@ constexpr int kSubsystems = 50;
 struct Bench {
     Bench() {
         home = makeBenchHome("transfer-bench", kDevices, kSubsystems).home;
-        platform::EventLoop::reset(true);
-        ui::resetToolkit();
-        plugin::AddUserTypesToCatalogue();
-        director = std::make_unique<plugin::QBXPlugInAPI>();
-        director->setNetworkName("Bench");
-        sim = netdb::sim::DeviceSimulator::start(*plugin::state().Server);
-        director->SendCommand(13, 7, "Bench/Floor/Office");
+        auto opened = openOffice();
+        director = std::move(opened.director);
+        sim = std::move(opened.sim);
         auto& session = plugin::state().session;
         devices = session.CurrentDevice->Template()->AppDevices().All();
         // The values to write: what "Office" holds, and the types of its multi outputs.
@@ -87,7 +81,7 @@ struct Bench {
             .buttonElement = [](int element) { return std::to_string(element % 4) + ",0,0,0"; }};
         WriteHooks hooks{
             .property = [this, d](const std::string& ref) { return property(d, ref); },
-            .snvtIndex = [](const std::string& name) { return name == "SNVT_switch" ? 95 : 117; },
+            .snvtIndex = [](const std::string& name) { return model::nvType(name).value().index; },
             .waitForTypeChange = [this] { ++waits; }};
         return WriteRules(plugin::state().session.catalogue, source, hooks, retry);
     }

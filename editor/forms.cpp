@@ -34,11 +34,6 @@ Instances& instances() {
     return i;
 }
 
-template <class F>
-void unloadIfLoaded(ui::FormInstance<F>& instance) {
-    if (instance.exists() && instance->isLoaded()) instance->unload();
-}
-
 }  // namespace
 
 void useSession(Session& session) { instances().session = &session; }
@@ -47,8 +42,8 @@ fMain& mainForm() { return instances().main.get(); }
 fProgress& progressForm() { return instances().progress.get(); }
 fStartbild& splashForm() { return instances().splash.get(); }
 
-void unloadProgressForm() { unloadIfLoaded(instances().progress); }
-void unloadSplashForm() { unloadIfLoaded(instances().splash); }
+void unloadProgressForm() { instances().progress.unloadIfLoaded(); }
+void unloadSplashForm() { instances().splash.unloadIfLoaded(); }
 
 void unloadStartupWindows() {
     unloadProgressForm();

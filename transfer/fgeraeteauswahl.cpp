@@ -62,7 +62,8 @@ void fGeräteauswahl::Form_Load() {
         centerOnScreen();
         editor::applyCaptions(*this, kSelectionSelector, text::ApplyLanguage(kSelectionSelector));
         screen.setMousePointer(ui::vbHourglass);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        platform::logSkipped("Form_Load(fGeräteauswahl)", e);
         return;  // the window shows an empty tree
     }
     // From here a failing step is skipped and the next one runs.

@@ -32,11 +32,6 @@ Instances& instances() {
     return i;
 }
 
-template <class F>
-void unloadIfLoaded(ui::FormInstance<F>& instance) {
-    if (instance.exists() && instance->isLoaded()) instance->unload();
-}
-
 }  // namespace
 
 void useMainWindow(editor::fMain& main, editor::Session& session) {
@@ -48,18 +43,15 @@ fGeräteauswahl& selectionForm() { return instances().selection.get(); }
 fStatus& statusForm() { return instances().status.get(); }
 frm_snvt_wait& snvtWaitForm() { return instances().snvtWait.get(); }
 
-bool selectionLoaded() {
-    auto& i = instances().selection;
-    return i.exists() && i->isLoaded();
-}
+bool selectionLoaded() { return instances().selection.loaded(); }
 
-void unloadSelectionForm() { unloadIfLoaded(instances().selection); }
-void unloadStatusForm() { unloadIfLoaded(instances().status); }
+void unloadSelectionForm() { instances().selection.unloadIfLoaded(); }
+void unloadStatusForm() { instances().status.unloadIfLoaded(); }
 
 void unloadTransferWindows() {
     unloadSelectionForm();
     unloadStatusForm();
-    unloadIfLoaded(instances().snvtWait);
+    instances().snvtWait.unloadIfLoaded();
 }
 
 void resetForms() {

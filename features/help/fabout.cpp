@@ -89,9 +89,6 @@ ui::FormInstance<fAbout>& instance() {
 fAbout& aboutForm() { return instance().get(); }
 void resetAboutForm() { instance().reset(); }
 
-void unloadAboutForm() {
-    auto& i = instance();
-    if (i.exists() && i->isLoaded()) i->unload();
-}
+void unloadAboutForm() { instance().unloadIfLoaded(); }
 
 }  // namespace features

@@ -16,9 +16,8 @@ constexpr int kLearnSelector = 1;
 constexpr int kByLearnButton = 0;
 constexpr int kTyped = 1;
 constexpr int kBytes = 4;
-constexpr int kBackspace = 8;
-constexpr ui::OleColor kDisabledBack = 0x8000000B;
-constexpr ui::OleColor kEnabledBack = 0x80000009;
+constexpr ui::OleColor kDisabledBack = ui::vbInactiveBorder;
+constexpr ui::OleColor kEnabledBack = ui::vbTitleBarText;
 
 }  // namespace
 
@@ -91,7 +90,7 @@ void Einlernen::Manuell_Click(int) {
 void Einlernen::txtSensorIDeingabe_KeyPress(int, int& keyAscii) {
     if (keyAscii >= 'a' && keyAscii <= 'f') keyAscii = std::toupper(keyAscii);
     const bool hex = std::isdigit(keyAscii) || (keyAscii >= 'A' && keyAscii <= 'F');
-    if (!hex && keyAscii != kBackspace) keyAscii = 0;
+    if (!hex && keyAscii != ui::vbKeyBack) keyAscii = 0;
 }
 
 void Einlernen::txtSensorIDeingabe_LostFocus(int index) {

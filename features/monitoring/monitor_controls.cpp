@@ -11,7 +11,6 @@ namespace features {
 namespace {
 
 constexpr const char* kDefaultPoll = "5";
-constexpr int kBackspace = 8;
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void MonitorControls::txtPoll_Change() { form_.cmd_Poll_ok.setVisible(true); }
 
 void MonitorControls::txtPoll_KeyPress(int& keyAscii) {
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != kBackspace) keyAscii = 0;  // Enter included
+    if (!digit && keyAscii != ui::vbKeyBack) keyAscii = 0;  // Enter included
 }
 
 void MonitorControls::txtPoll_LostFocus() {

@@ -50,9 +50,6 @@ ui::FormInstance<fDruckmenue>& instance() {
 fDruckmenue& printMenuForm() { return instance().get(); }
 void resetPrintMenuForm() { instance().reset(); }
 
-void unloadPrintMenuForm() {
-    auto& i = instance();
-    if (i.exists() && i->isLoaded()) i->unload();
-}
+void unloadPrintMenuForm() { instance().unloadIfLoaded(); }
 
 }  // namespace features

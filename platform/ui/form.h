@@ -218,6 +218,12 @@ class FormInstance {
     F& operator*() { return get(); }
     F* operator->() { return &get(); }
     bool exists() const { return form_ != nullptr; }
+    // Whether the instance exists and is loaded, without creating it.
+    bool loaded() const { return form_ && form_->isLoaded(); }
+    // Unloads the instance when it is loaded; creates nothing.
+    void unloadIfLoaded() {
+        if (loaded()) form_->unload();
+    }
     void reset() { form_.reset(); }
 
   private:

@@ -65,7 +65,8 @@ bool RegisterResourceFolder() {
                 ui::msgBox(regText(text::reg::kRegisterOnServerToo), ui::vbExclamation, kAppTitle);
         });
         return completed && registered;
-    } catch (const platform::Error&) {
+    } catch (const platform::Error& e) {
+        platform::logSkipped("RegisterResourceFolder", e);
         return false;
     }
 }
@@ -89,7 +90,8 @@ bool CheckDeviceResources() {
             cat.close();
         });
         if (!completed) return false;
-    } catch (const platform::Error&) {
+    } catch (const platform::Error& e) {
+        platform::logSkipped("CheckDeviceResources", e);
         return false;
     }
     s.DeviceResourcesFound = found;

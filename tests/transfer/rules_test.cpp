@@ -8,6 +8,7 @@
 
 #include "model/cp_lookup.h"
 #include "model/device_reads.h"
+#include "model/display_tables.h"
 #include "platform/core/event_loop.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/sim/device_simulator.h"
@@ -57,7 +58,7 @@ class RulesWithoutToolkit : public ::testing::Test {
                 [this, d](const std::string& ref) {
                     return model::GetCpByTypeIndex(ref, d, transfer, fail);
                 },
-            .snvtIndex = [](const std::string& name) { return name == "SNVT_switch" ? 95 : 117; },
+            .snvtIndex = [](const std::string& name) { return model::nvType(name).value().index; },
             .waitForTypeChange = [this] { ++waits; }};
         return WriteRules(catalogue, source, hooks, retry);
     }
