@@ -224,9 +224,8 @@ TEST_F(ArvLogTest, RequestNeedsAVisibleListAndTakesTheFocus) {
 }
 
 TEST(CRegistryTest, GetKeyValueReadsStringsThatFitTheBuffer) {
-    fs::path home = fs::temp_directory_path() / ("qbx_creg_" + std::to_string(::getpid()));
-    fs::remove_all(home);
-    ::setenv("QBX_HOME", home.c_str(), 1);
+    const test_support::TempFolder home("creg");
+    ::setenv("QBX_HOME", home.path().c_str(), 1);
     auto& reg = platform::Registry::instance();
     const char* key = "Software\\Test";
     struct Case {
@@ -251,7 +250,6 @@ TEST(CRegistryTest, GetKeyValueReadsStringsThatFitTheBuffer) {
     EXPECT_EQ(devctrls::CRegistry::GetKeyValue(platform::Hive::User, key, "missing"), "");
     EXPECT_EQ(devctrls::CRegistry::GetKeyValue(platform::Hive::User, "Software\\None", "v0"), "");
     EXPECT_EQ(devctrls::CRegistry::GetKeyValue(platform::Hive::Machine, key, "v2"), "");
-    fs::remove_all(home);
 }
 
 TEST_F(ControlsTest, ArvLogByIdentifierAndMemberNames) {

@@ -14,6 +14,7 @@
 
 #include "features/parfile/par_format.h"
 #include "platform/core/paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace parfile {
 namespace {
@@ -115,9 +116,7 @@ const SaveKind kSaveKinds[] = {
 };
 
 TEST(ParFormat, AKilledSaveLeavesTheOldOrTheNewFile) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("qbx_killed_save_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const test_support::TempFolder dir("killed_save");
     for (const auto& kind : kSaveKinds) {
         const fs::path file = dir / "target";
         std::array<std::string, 2> versions;
@@ -142,7 +141,6 @@ TEST(ParFormat, AKilledSaveLeavesTheOldOrTheNewFile) {
                 << kind.name << ", round " << round << ": " << left.size() << " bytes";
         }
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "plugin/api/qbx_plugin_api.h"
 #include "plugin/registration/resource_folder.h"
 #include "tests/support/plugin_session.h"
+#include "tests/support/temp_folder.h"
 #include "text/texts.h"
 
 namespace features {
@@ -60,10 +61,7 @@ class ParameterFilesTest : public test_support::PlugInSession {
         director = std::make_unique<plugin::QBXPlugInAPI>();
         director->setNetworkName("Demo");  // the simulator runs on the opened service
         startSimulator();
-        dir = fs::temp_directory_path() / ("qbx_parfiles_" + std::to_string(getpid()));
-        fs::create_directories(dir);
     }
-    ~ParameterFilesTest() override { fs::remove_all(dir); }
 
     void open(const std::string& device) {
         openDevice(device);
@@ -94,7 +92,8 @@ class ParameterFilesTest : public test_support::PlugInSession {
         return found;
     }
 
-    fs::path dir;
+    test_support::TempFolder folder{"parfiles"};
+    fs::path dir = folder.path();
 };
 
 TEST_F(ParameterFilesTest, ASavedFileHoldsTheRecordsOfTheLayoutByteForByte) {

@@ -17,6 +17,7 @@
 #include "tests/support/pdf_text.h"
 #include "tests/support/plugin_session.h"
 #include "tests/support/qt_leak_suppressions.h"
+#include "tests/support/temp_folder.h"
 
 namespace features {
 namespace {
@@ -36,13 +37,10 @@ class PrintMenuTest : public test_support::PlugInSession {
         resetPrintMenuForm();
         openDevice("Office");
         main().show();
-        dir = fs::temp_directory_path() / ("qbx_print_" + std::to_string(getpid()));
-        fs::create_directories(dir);
     }
     ~PrintMenuTest() override {
         print::installBackEnd(nullptr);
         resetPrintMenuForm();
-        fs::remove_all(dir);
     }
 
     // The print menu's ticks and its button, when it is shown.
@@ -63,7 +61,8 @@ class PrintMenuTest : public test_support::PlugInSession {
         ui::chooseMenu(main().mnuDrucken);
     }
 
-    fs::path dir;
+    test_support::TempFolder folder{"print"};
+    fs::path dir = folder.path();
 };
 
 TEST_F(PrintMenuTest, AllThreeSectionsGoToAPdfOfFivePagesEachWithTheHeader) {

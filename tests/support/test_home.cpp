@@ -1,8 +1,5 @@
 #include "tests/support/test_home.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdlib>
 
 #include "platform/core/paths.h"
@@ -16,10 +13,6 @@ fs::path sourceDir() { return QBX_TEST_SOURCE_DIR; }
 }  // namespace
 
 TestHome::TestHome(const std::string& decimalSeparator) {
-    static std::atomic<int> counter{0};
-    home_ = fs::temp_directory_path() /
-            ("qbx_home_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(home_);
     if (const char* h = std::getenv("QBX_HOME")) {
         hadHome_ = true;
         oldHome_ = h;
@@ -34,9 +27,7 @@ TestHome::TestHome(const std::string& decimalSeparator) {
 }
 
 TestHome::~TestHome() {
-    server_.reset();
-    std::error_code ec;
-    fs::remove_all(home_, ec);
+    server_.reset();  // before the folder goes
     if (hadHome_)
         ::setenv("QBX_HOME", oldHome_.c_str(), 1);
     else

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/netdb/netdb.h"
+#include "tests/support/temp_folder.h"
 
 namespace netdb::testing {
 
@@ -45,7 +46,8 @@ class TestHome {
     static bool hasRealXif(int variant);
 
   private:
-    std::filesystem::path home_;
+    test_support::TempFolder folder_{"home"};
+    std::filesystem::path home_ = folder_.path();
     std::string oldHome_;
     bool hadHome_ = false;
     std::unique_ptr<ObjectServer> server_;

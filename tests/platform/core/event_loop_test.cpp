@@ -12,6 +12,7 @@
 #include "platform/core/error.h"
 #include "platform/core/log.h"
 #include "platform/core/steps.h"
+#include "tests/support/temp_folder.h"
 
 using platform::EventLoop;
 
@@ -94,8 +95,8 @@ TEST(EventLoop, RealClockTimerFires) {
 // A skipped step is counted, the next one runs, and the failure is kept in the debug log with
 // where it happened: skipping is silent for the user, not for a developer.
 TEST(IgnoreStepByStep, FailingStepsAreSkippedCountedAndKeptInTheDebugLog) {
-    const std::string logPath = std::filesystem::temp_directory_path() /
-                                ("qbx_steps_" + std::to_string(::getpid()) + ".log");
+    const test_support::TempFolder folder("steps");
+    const std::string logPath = folder / "debug.log";
     platform::setLogFile(logPath.c_str());
     std::vector<int> ran;
     int failed = platform::ignoreStepByStep(
@@ -113,7 +114,6 @@ TEST(IgnoreStepByStep, FailingStepsAreSkippedCountedAndKeptInTheDebugLog) {
     std::ifstream in(logPath);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line.substr(20));  // no stamp
-    std::filesystem::remove(logPath);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "[skipped] debug: EndPlugIn skipped: device does not answer (1005, netdb)",
                          "[skipped] debug: EndPlugIn skipped: plain failure"}));

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_printer.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/qt_leak_suppressions.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -18,20 +19,14 @@ using test_support::occurrences;
 
 class QtPrinterTest : public ::testing::Test {
   protected:
-    QtPrinterTest() {
-        qtui::installQtPrinter();
-        fs::create_directories(dir);
-    }
-    ~QtPrinterTest() override {
-        print::installBackEnd(nullptr);
-        fs::remove_all(dir);
-    }
+    QtPrinterTest() { qtui::installQtPrinter(); }
+    ~QtPrinterTest() override { print::installBackEnd(nullptr); }
     std::string printed(const print::Document& d, const std::string& name) {
         const auto pdf = (dir / name).string();
         print::printDocument(d, {"", 1, pdf});
         return pdf;
     }
-    const fs::path dir = fs::temp_directory_path() / ("qbx_qt_printer_" + std::to_string(getpid()));
+    const test_support::TempFolder dir{"qt_printer"};
 };
 
 TEST_F(QtPrinterTest, PagesOfTheModelArePagesOfThePdf) {

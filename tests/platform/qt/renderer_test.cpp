@@ -16,6 +16,7 @@
 #include "tests/platform/qt/qt_fixture.h"
 #include "tests/platform/qt/sample_form.h"
 #include "tests/support/qt_leak_suppressions.h"
+#include "tests/support/temp_folder.h"
 
 TEST_F(QtTest, WidgetsSitAtTheModelPositionsInsideTheirContainers) {
     fSample f;
@@ -129,8 +130,8 @@ TEST_F(QtTest, ScreenshotsOfEveryVisibleForm) {
     f.show();
     fDialog d;
     d.show();
-    const auto dir = std::filesystem::temp_directory_path() / "qbx_qt_shots";
-    std::filesystem::remove_all(dir);
+    const test_support::TempFolder folder("qt_shots");
+    const auto dir = folder / "shots";  // written by the screenshots
     auto paths = qtui::writeScreenshots(dir.string());
     ASSERT_EQ(paths.size(), 2u);
     QImage shot(QString::fromStdString((dir / "fSample.png").string()));

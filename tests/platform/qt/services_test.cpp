@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/platform/qt/qt_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 template <class D>
@@ -53,8 +54,8 @@ TEST_F(QtTest, ScriptedAnswersTakePrecedenceOverTheQtBox) {
 }
 
 TEST_F(QtTest, FileDialogTakesTitleFilterFolderAndReturnsTheChoice) {
-    const auto dir = std::filesystem::temp_directory_path() / "qbx_qt_files";
-    std::filesystem::create_directories(dir);
+    const test_support::TempFolder folder("qt_files");
+    const auto& dir = folder.path();
     QString title, directory;
     QStringList filters;
     platform::EventLoop::instance().post([&] {

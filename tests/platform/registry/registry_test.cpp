@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/core/error.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using platform::Hive;
@@ -15,15 +16,8 @@ using platform::Registry;
 namespace {
 class RegistryTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("qbx_reg_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        file = dir / "registry.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir, file;
+    test_support::TempFolder folder{"reg"};
+    fs::path file = folder / "registry.db";
 };
 }  // namespace
 

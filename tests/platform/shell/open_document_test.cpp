@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/core/error.h"
+#include "tests/support/temp_folder.h"
 
 namespace shell {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 TEST(OpenDocument, RecordsFilesAndLinksAndRefusesAMissingFile) {
     setRecordOnly(true);
     clearOpenRequests();
-    const auto file = std::filesystem::temp_directory_path() / "qbx_open_document_test.txt";
+    const test_support::TempFolder folder("open_document");
+    const auto file = folder / "readme.txt";
     std::ofstream(file) << "readme";
     openDocument(file.string(), vbMaximizedFocus);
     openDocument("mailto:info@example.org");
@@ -28,7 +30,6 @@ TEST(OpenDocument, RecordsFilesAndLinksAndRefusesAMissingFile) {
     EXPECT_EQ(openRequests(),
               (std::vector<OpenRequest>{{file.string(), vbMaximizedFocus},
                                         {"mailto:info@example.org", vbNormalFocus}}));
-    std::filesystem::remove(file);
     EXPECT_TRUE(std::filesystem::is_directory(programFolder()));
 }
 
