@@ -1,25 +1,15 @@
 // The parameter file's format without a window: files that cannot be read are refused with the
-// record they fail at, a longer file gives its 106 records, the separator conversion, and an
-// interrupted save that leaves the old file or the new one.
+// record they fail at, a longer file gives its 106 records, and the separator conversion. A save
+// killed at random points is tested with the other saves in tests/reliability.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 #include "features/parfile/par_format.h"
-#include "platform/core/paths.h"
-#include "tests/support/temp_folder.h"
 
 namespace parfile {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string emptyRecords(int n) { return std::string(2 * static_cast<size_t>(n), '\0'); }
 
@@ -93,54 +83,6 @@ TEST(ParFormat, TheBindingCheckCoversTheTypeAndDeviceTypeRowsOfEachChannel) {
     EXPECT_EQ(boundOutputsOf(20 + 9 * 8), (std::vector<int>{3 + 4 * 8}));
     EXPECT_EQ(boundOutputsOf(23 + 9 * 8), (std::vector<int>{3 + 4 * 8, 4 + 4 * 8}));
     for (int row : {0, 10, 19, 22, 24, 97}) EXPECT_TRUE(boundOutputsOf(row).empty()) << row;
-}
-
-// A save killed at any moment leaves the old file or the new one, whole. Each kind writes one
-// of two versions of its file; the reliability work adds its kinds to this table.
-struct SaveKind {
-    const char* name;
-    std::function<void(const fs::path& path, int version)> save;
-};
-
-Values versionOf(int version) {
-    Values v;
-    // Large enough that a write takes a while: every record holds a long text.
-    for (int row = 0; row < model::kCpRows; ++row)
-        v.rows[row] = std::string(600, static_cast<char>('a' + version));
-    for (auto& e : v.elements) e = std::string(600, static_cast<char>('A' + version));
-    return v;
-}
-
-const SaveKind kSaveKinds[] = {
-    {"parameter file", [](const fs::path& p, int version) { save(p, versionOf(version)); }},
-};
-
-TEST(ParFormat, AKilledSaveLeavesTheOldOrTheNewFile) {
-    const test_support::TempFolder dir("killed_save");
-    for (const auto& kind : kSaveKinds) {
-        const fs::path file = dir / "target";
-        std::array<std::string, 2> versions;
-        for (int v : {0, 1}) {
-            kind.save(file, v);
-            versions[v] = platform::readFile(file);
-        }
-        ASSERT_NE(versions[0], versions[1]) << kind.name;
-        for (int round = 0; round < 25; ++round) {
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                for (int v = 0;; v = 1 - v) kind.save(file, v);  // until killed
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * round));
-            kill(child, SIGKILL);
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status)) << kind.name;
-            const std::string left = platform::readFile(file);
-            EXPECT_TRUE(left == versions[0] || left == versions[1])
-                << kind.name << ", round " << round << ": " << left.size() << " bytes";
-        }
-    }
 }
 
 }  // namespace
