@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,16 +33,21 @@ struct Server::Connection {
     int fd = -1;
     platform::EventLoop::Id watch = 0;
     std::string buffer;
+    size_t scanned = 0;  // bytes of the buffer known to hold no line end
+    int complaints = 0;  // malformed requests logged
     std::map<int64_t, std::pair<std::string, ObjectPtr>> objects;  // handle -> (class, object)
     int64_t nextObject = 1;
     bool open = true;
 };
 
-// A request waiting for the top level, or the objects of a dropped connection to release there.
+// A request waiting for the top level, the objects of a dropped connection to release there, or
+// the error reply of a request that cannot be served (queued too, so that a connection's
+// replies come in the order of its requests).
 struct Server::Job {
     std::weak_ptr<Connection> connection;
     Value request;
     std::vector<std::pair<std::string, ObjectPtr>> dropped;
+    Value answer;
 };
 
 struct Server::PendingUi {
@@ -144,6 +150,17 @@ void Server::accept(Listener& listener) {
                                                     " failed: " + std::strerror(errno));
             return;
         }
+        // The run folder is private already; a peer of another user that reaches the socket
+        // anyway (a folder made public by hand) is turned away before it is read.
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+            peer.uid != ::geteuid()) {
+            platform::logLine("automation", "Refused a connection to " + listener.progId +
+                                                " from user " + std::to_string(peer.uid));
+            ::close(fd);
+            continue;
+        }
         auto c = std::make_shared<Connection>();
         c->id = nextConnection_++;
         c->fd = fd;
@@ -163,6 +180,9 @@ void Server::readFrom(const std::shared_ptr<Connection>& c) {
         ssize_t n = ::recv(c->fd, buf, sizeof buf, 0);
         if (n > 0) {
             c->buffer.append(buf, static_cast<size_t>(n));
+            // Lines are taken as they arrive, so a director that never ends its line is refused
+            // once it passed the limit, however fast it writes.
+            if (!takeLines(c)) return;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -170,26 +190,42 @@ void Server::readFrom(const std::shared_ptr<Connection>& c) {
         drop(c);  // end of stream or a broken connection
         return;
     }
-    size_t nl;
-    while (c->open && (nl = c->buffer.find('\n')) != std::string::npos) {
-        std::string line = c->buffer.substr(0, nl);
-        c->buffer.erase(0, nl + 1);
+}
+
+bool Server::takeLines(const std::shared_ptr<Connection>& c) {
+    size_t start = 0, nl;
+    while (c->open &&
+           (nl = c->buffer.find('\n', std::max(start, c->scanned))) != std::string::npos) {
+        std::string line = c->buffer.substr(start, nl - start);
+        start = nl + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) handleLine(c, line);
     }
-    if (c->open && c->buffer.size() > wire::kMaxLine) {
-        reply(c, wire::errorReply(Value(), wire::protocolError("Request line too long")));
+    if (!c->open) return false;
+    c->buffer.erase(0, start);
+    c->scanned = c->buffer.size();
+    if (c->buffer.size() > wire::kMaxLine) {
+        platform::logLine("automation", "A request line passed " + std::to_string(wire::kMaxLine) +
+                                            " bytes; dropping its connection");
+        reply(c, wire::errorReply(Value(),
+                                  wire::protocolError("Request line too long (more than " +
+                                                      std::to_string(wire::kMaxLine) + " bytes)")));
         drop(c);
+        return false;
     }
+    return true;
 }
 
 void Server::handleLine(const std::shared_ptr<Connection>& c, const std::string& line) {
     Value request = Value::parse(line, nullptr, false);
     if (request.is_discarded() || !request.is_object()) {
-        platform::logLine("automation", "Malformed request: " + clip(line));
-        reply(c, wire::errorReply(
-                     Value(),
-                     wire::protocolError("Malformed request (not a JSON object): " + clip(line))));
+        complain(*c, "Malformed request: " + clip(line));
+        enqueue(Job{c,
+                    {},
+                    {},
+                    wire::errorReply(Value(),
+                                     wire::protocolError("Malformed request (not a JSON object): " +
+                                                         clip(line)))});
         return;
     }
     Value id = request.value("id", Value());
@@ -204,14 +240,29 @@ void Server::handleLine(const std::shared_ptr<Connection>& c, const std::string&
         });
     } else if (name == "create" || name == "get" || name == "put" || name == "call" ||
                name == "release") {
-        enqueue(Job{c, std::move(request), {}});
+        enqueue(Job{c, std::move(request), {}, {}});
     } else {
-        platform::logLine("automation", "Unknown request: " + clip(line));
-        reply(c,
-              wire::errorReply(id, wire::protocolError("Unknown request \"op\": " +
-                                                       (op == request.end() ? std::string("(none)")
-                                                                            : op->dump()))));
+        complain(*c, "Unknown request: " + clip(line));
+        enqueue(Job{
+            c,
+            {},
+            {},
+            wire::errorReply(id, wire::protocolError(
+                                     "Unknown request \"op\": " +
+                                     (op == request.end() ? std::string("(none)") : op->dump())))});
     }
+}
+
+void Server::complain(Connection& c, const std::string& what) {
+    // A director sending garbage in a loop must not fill the log: the first ones are enough.
+    constexpr int kLogged = 20;
+    if (c.complaints < kLogged)
+        platform::logLine("automation", what);
+    else if (c.complaints == kLogged)
+        platform::logLine("automation",
+                          "Further malformed requests of this connection are "
+                          "answered but not logged");
+    ++c.complaints;
 }
 
 void Server::drop(const std::shared_ptr<Connection>& c) {
@@ -258,6 +309,10 @@ void Server::runNextJob() {
     }
     auto c = job.connection.lock();
     if (!c || !c->open) return;
+    if (!job.answer.is_null()) {
+        reply(c, job.answer);
+        return;
+    }
     Value id = job.request.value("id", Value());
     std::pair<std::string, ObjectPtr> released;
     Value out;

@@ -69,8 +69,11 @@ class Server {
 
     void accept(Listener& listener);
     void readFrom(const std::shared_ptr<Connection>& c);
+    // Serves the complete lines read so far; false when the connection was dropped.
+    bool takeLines(const std::shared_ptr<Connection>& c);
     void handleLine(const std::shared_ptr<Connection>& c, const std::string& line);
     void drop(const std::shared_ptr<Connection>& c);
+    void complain(Connection& c, const std::string& what);
     void reply(const std::shared_ptr<Connection>& c, const Value& message);
     void enqueue(Job job);
     void runNextJob();

@@ -3,8 +3,7 @@
 // in a forked child, which is killed with SIGKILL at a random point of a save; the parent then
 // opens what is left with a fresh reader and compares it with the two versions.
 //
-// 200 kills per kind; QBX_KILLS sets another count (`make stress` runs 1000 and prints the
-// counts).
+// 200 kills per kind; with QBX_STRESS=1 (`make stress`) 1000. The counts are printed.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,7 +12,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -27,6 +25,7 @@
 #include "platform/core/sqlite_db.h"
 #include "platform/netdb/netdb.h"
 #include "platform/registry/registry.h"
+#include "tests/reliability/stress.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_home.h"
 
@@ -45,10 +44,7 @@ struct SaveKind {
     std::function<std::string()> read;
 };
 
-int killCount() {
-    const char* n = std::getenv("QBX_KILLS");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : 200;
-}
+int killCount() { return test_support::stressRun() ? 1000 : 200; }
 
 // "ok" when SQLite finds the database file sound.
 std::string integrity(const fs::path& file) {
