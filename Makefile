@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 DEMO_BUILD ?= build/release
 TEST_BUILD ?= build/test
 
-.PHONY: demo test bench deps clean
+.PHONY: demo test bench deps clean stress fuzz
 
 BENCH_BUILD ?= build/bench
 
@@ -28,6 +28,25 @@ bench: deps
 	$(BENCH_BUILD)/bench/bench_opening
 	$(BENCH_BUILD)/bench/bench_monitoring
 	$(BENCH_BUILD)/bench/bench_transfer
+
+# The reliability tests at full size: 1000 kills per save kind, the socket load whole; prints
+# the counts (docs/reliability.md).
+stress: deps
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target test_reliability_kills test_reliability_socket test_reliability_faults
+	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_kills
+	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_socket
+	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_faults
+
+# The fuzz targets built with clang's libFuzzer, each run FUZZ_SECONDS on its corpus in
+# tests/fuzz/corpus/<target>/; new inputs and crashes are kept there (scripts/fuzz.sh).
+FUZZ_BUILD ?= build/fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DQBX_FUZZ=ON -DQBX_BUILD_TESTS=OFF -DQBX_WITH_QT=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_par_file fuzz_xif fuzz_values fuzz_director_script fuzz_wire_messages
+	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

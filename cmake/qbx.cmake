@@ -6,6 +6,17 @@ set(QBX_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND QBX_WARNINGS -Wno-restrict)
 endif()
+# The fuzz build (make fuzz): clang's libFuzzer with the sanitizers; every library carries the
+# coverage the fuzzer steers by. Warnings of the other compiler do not stop it.
+if(QBX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QBX_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++-14")
+  endif()
+  list(REMOVE_ITEM QBX_WARNINGS -Werror)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 if(QBX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -61,3 +72,14 @@ function(qbx_add_test name)
 endfunction()
 
 include(GoogleTest)
+
+# qbx_add_fuzzer(name entry): a libFuzzer executable of the fuzz target fuzz::<entry>
+# (tests/fuzz/fuzz_targets.h).
+function(qbx_add_fuzzer name entry)
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/libfuzzer_main.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${QBX_WARNINGS})
+  target_compile_definitions(${name} PRIVATE QBX_FUZZ_TARGET=${entry})
+  target_link_libraries(${name} PRIVATE qbx_fuzz_targets)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
