@@ -1,12 +1,29 @@
 #include "platform/core/sqlite_db.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/error.h"
 
 namespace platform {
 namespace {
+// SQLite's message, and for a failure of the file system its reason ("disk I/O error (No space
+// left on device)"), so that the user learns that the disk is full or the folder read-only.
+std::string describe(sqlite3* db, int rc, const char* message = nullptr) {
+    std::string msg = message ? message : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    const int primary = (db ? sqlite3_extended_errcode(db) : rc) & 0xff;
+    const bool fileSystem = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ||
+                            primary == SQLITE_FULL || primary == SQLITE_READONLY ||
+                            primary == SQLITE_PERM;
+    const int err = db ? sqlite3_system_errno(db) : 0;
+    if (fileSystem && err != 0) msg += std::string(" (") + std::strerror(err) + ")";
+    return msg;
+}
+
 [[noreturn]] void fail(sqlite3* db, const std::string& name, int rc) {
-    std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    throw Error(errc::kIo, "database", "Database \"" + name + "\": " + msg);
+    throw Error(errc::kIo, "database", "Database \"" + name + "\": " + describe(db, rc));
 }
 }  // namespace
 
@@ -84,19 +101,30 @@ double SqliteStmt::real(int col) const { return sqlite3_column_double(stmt_, col
 bool SqliteStmt::isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
 
 SqliteDb::SqliteDb(const std::filesystem::path& file) : name_(file.string()) {
-    int rc = sqlite3_open_v2(name_.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
+    const auto refuse = [&](int rc) {
+        // SQLite's own reason for a folder it cannot write names the wrong file (the missing
+        // shared-memory file of a read-only folder): the folder is the cause.
         std::string msg = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+        if (::access(dir.c_str(), W_OK) != 0)
+            msg += "; the folder \"" + dir.string() + "\" cannot be written (" +
+                   std::strerror(errno) + ")";
+        else
+            msg = describe(db_, rc);
         sqlite3_close(db_);
         db_ = nullptr;
         throw Error(errc::kIo, "database", "Cannot open database \"" + name_ + "\": " + msg);
-    }
+    };
+    int rc = sqlite3_open_v2(name_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) refuse(rc);
     sqlite3_busy_timeout(db_, 10000);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    exec("PRAGMA foreign_keys=ON");
+    for (const char* pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+        rc = sqlite3_exec(db_, pragma, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) refuse(rc);
+    }
 }
 
 SqliteDb::~SqliteDb() {
@@ -132,7 +160,7 @@ void SqliteDb::exec(std::string_view sql) {
     char* err = nullptr;
     int rc = sqlite3_exec(db_, s.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errstr(rc);
+        std::string msg = describe(db_, rc, err);
         sqlite3_free(err);
         throw Error(errc::kIo, "database", "Database \"" + name_ + "\": " + msg);
     }
