@@ -22,6 +22,7 @@
 #include "platform/core/paths.h"
 #include "platform/core/sqlite_db.h"
 #include "platform/netdb/netdb.h"
+#include "tests/reliability/own_service.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_home.h"
 
@@ -133,64 +134,50 @@ const FileSave kFileSaves[] = {
      }},
 };
 
-TEST(FullDisk, SavingAFileOrTheLogKeepsTheOldFileAndSaysTheDiskIsFull) {
-    const test_support::TempFolder dir("full_disk");
-    onSmallDisk(dir.path(), 256 * 1024, [&](Findings& f) {
-        for (const auto& s : kFileSaves) s.save(dir / s.name, 1000);
-        fill(dir.path());
-        for (const auto& s : kFileSaves)
-            expectRefusedKeepingOld(
-                f, s.what, dir / s.name, [&] { s.save(dir / s.name, 60000); },
-                "No space left on device");
-        fs::remove(dir / "filler");
-        for (const auto& s : kFileSaves) {
-            int left = 0;
-            for (const auto& e : fs::directory_iterator(dir.path()))
-                left += e.path().filename().string().starts_with("." + std::string(s.name));
-            f.expect(left == 0, std::string(s.what) + ": a temporary file is left behind");
-        }
-    });
-}
-
-TEST(ReadOnlyHome, SavingAFileOrTheLogKeepsTheOldFileAndSaysTheFolderIsReadOnly) {
-    const test_support::TempFolder dir("read_only");
-    onSmallDisk(dir.path(), 1024 * 1024, [&](Findings& f) {
-        for (const auto& s : kFileSaves) s.save(dir / s.name, 1000);
-        remountReadOnly(dir.path());
-        for (const auto& s : kFileSaves)
-            expectRefusedKeepingOld(
-                f, s.what, dir / s.name, [&] { s.save(dir / s.name, 2000); },
-                "Read-only file system");
-    });
-}
-
-// The network database of a home with one device, its value written before the disk fails.
-struct Network {
-    netdb::ObjectServer server;
-    std::shared_ptr<netdb::AppDevice> device;
-    explicit Network(const fs::path& home) : server(home) {
-        server.Open();
-        auto net = server.Networks().Item("Net");
-        net->Open();
-        auto sys = net->Systems().Item(1);
-        sys->Open();
-        device = sys->Subsystems().Item("Sub")->AppDevices().Item("Dev");
-    }
-    std::string value() { return netdb::propertyByReference(*device, "F:0/C:3:40")->Value(); }
-    void write(const std::string& v) {
-        netdb::propertyByReference(*device, "F:0/C:3:40")->SetValue(v);
-    }
+// The two ways a disk refuses a save: full, and mounted read-only; and the reason its message
+// gives.
+struct DiskFault {
+    const char* name;
+    void (*apply)(const fs::path& dir);
+    const char* reason;
 };
+const DiskFault kDiskFaults[] = {
+    {"full disk", fill, "No space left on device"},
+    {"read-only home", remountReadOnly, "Read-only file system"},
+};
+
+TEST(DiskFaults, SavingAFileOrTheLogKeepsTheOldFileAndSaysWhyItFailed) {
+    for (const auto& fault : kDiskFaults) {
+        const test_support::TempFolder dir("disk_fault");
+        onSmallDisk(dir.path(), 256 * 1024, [&](Findings& f) {
+            for (const auto& s : kFileSaves) s.save(dir / s.name, 1000);
+            fault.apply(dir.path());
+            for (const auto& s : kFileSaves) {
+                const std::string what = std::string(fault.name) + ", " + s.what;
+                expectRefusedKeepingOld(
+                    f, what.c_str(), dir / s.name, [&] { s.save(dir / s.name, 60000); },
+                    fault.reason);
+                int left = 0;
+                for (const auto& e : fs::directory_iterator(dir.path()))
+                    left += e.path().filename().string().starts_with("." + std::string(s.name));
+                f.expect(left == 0, what + ": a temporary file is left behind");
+            }
+        });
+    }
+}
+
+// The value the database tests write.
+constexpr const char* kWritten = "F:0/C:3:40";
+std::string value(const fs::path& home) {
+    return reliability::OwnService(home).property(kWritten)->Value();
+}
 
 // Builds the home on the small disk (TestHome places it under TMPDIR) and hands over its path.
 void withNetworkHome(const fs::path& disk, const std::function<void(const fs::path&)>& fn) {
     ::setenv("TMPDIR", disk.c_str(), 1);
     netdb::testing::TestHome home;
     home.addDevice("Net", "Sub", "Dev", netdb::testing::TestHome::miniXif());
-    {
-        Network n(home.path());
-        n.write("-2,5");
-    }
+    reliability::OwnService(home.path()).property(kWritten)->SetValue("-2,5");
     home.server().Close();
     fn(home.path());
 }
@@ -199,13 +186,13 @@ TEST(FullDisk, TheNetworkDatabaseSaysTheDiskIsFullAndKeepsItsValues) {
     const test_support::TempFolder dir("full_disk_db");
     onSmallDisk(dir.path(), 16 * 1024 * 1024, [&](Findings& f) {
         withNetworkHome(dir.path(), [&](const fs::path& home) {
-            Network n(home);
+            reliability::OwnService n(home);
             fill(dir.path());
             std::string last = "-2,50";
             try {
                 // Enough to pass what the database keeps free.
                 for (int i = 0; i < 2000; ++i) {
-                    n.write(std::to_string(i % 50) + ",5");
+                    n.property(kWritten)->SetValue(std::to_string(i % 50) + ",5");
                     last = std::to_string(i % 50) + ",50";
                 }
                 f.fail("the database took every write on a full disk");
@@ -215,13 +202,13 @@ TEST(FullDisk, TheNetworkDatabaseSaysTheDiskIsFullAndKeepsItsValues) {
             }
             // Opened again while the disk is full: it opens, or says why not.
             try {
-                f.expect(Network(home).value() == last, "another service reads another value");
+                f.expect(value(home) == last, "another service reads another value");
             } catch (const platform::Error& e) {
                 f.expect(e.description.find("No space left on device") != std::string::npos,
                          "opening on a full disk fails without the reason: " + e.description);
             }
             fs::remove(dir / "filler");
-            f.expect(Network(home).value() == last, "the last value written is lost");
+            f.expect(value(home) == last, "the last value written is lost");
             platform::SqliteDb db(netdb::Store::databaseFile(home));
             auto st = db.prepare("PRAGMA integrity_check");
             f.expect(st.step() && st.text(0) == "ok", "the database is damaged");
@@ -235,8 +222,7 @@ TEST(ReadOnlyHome, TheNetworkDatabaseSaysTheHomeIsReadOnlyAndKeepsItsValues) {
         withNetworkHome(dir.path(), [&](const fs::path& home) {
             remountReadOnly(dir.path());
             try {
-                Network n(home);
-                n.write("4,0");
+                reliability::OwnService(home).property(kWritten)->SetValue("4,0");
                 f.fail("a write to a read-only home succeeded");
             } catch (const platform::Error& e) {
                 f.expect(
@@ -246,7 +232,7 @@ TEST(ReadOnlyHome, TheNetworkDatabaseSaysTheHomeIsReadOnlyAndKeepsItsValues) {
                     "the database's message does not say the home is read-only: " + e.description);
             }
             ::mount(nullptr, dir.path().c_str(), nullptr, MS_REMOUNT, nullptr);
-            f.expect(Network(home).value() == "-2,50", "the value is lost");
+            f.expect(value(home) == "-2,50", "the value is lost");
         });
     });
 }

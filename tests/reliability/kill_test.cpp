@@ -25,6 +25,7 @@
 #include "platform/core/sqlite_db.h"
 #include "platform/netdb/netdb.h"
 #include "platform/registry/registry.h"
+#include "tests/reliability/own_service.h"
 #include "tests/reliability/stress.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_home.h"
@@ -198,36 +199,21 @@ TEST(KilledSave, NetworkDatabaseTransactionOfAnApply) {
     netdb::testing::TestHome home;
     home.addDevice("Net", "Sub", "Dev", netdb::testing::TestHome::miniXif());
     const fs::path homePath = home.path();
-    // A service of its own, as another process has it.
-    struct Opened {
-        netdb::ObjectServer server;
-        std::shared_ptr<netdb::AppDevice> device;
-        explicit Opened(const fs::path& home) : server(home) {
-            server.Open();
-            auto net = server.Networks().Item("Net");
-            net->Open();
-            auto sys = net->Systems().Item(1);
-            sys->Open();
-            device = sys->Subsystems().Item("Sub")->AppDevices().Item("Dev");
-        }
-    };
     expectWholeAfterEveryKill(
         {"network database transaction of an apply",
          [&] {
-             auto opened = std::make_shared<Opened>(homePath);
+             auto opened = std::make_shared<reliability::OwnService>(homePath);
              return [opened](int v) {
                  opened->server.store()->db().transaction([&] {
                      for (const auto& w : kApplied)
-                         netdb::propertyByReference(*opened->device, w.reference)
-                             ->SetValue(w.versions[v]);
+                         opened->property(w.reference)->SetValue(w.versions[v]);
                  });
              };
          },
          [&] {
              std::string state = integrity(netdb::Store::databaseFile(homePath));
-             Opened fresh(homePath);
-             for (const auto& w : kApplied)
-                 state += "|" + netdb::propertyByReference(*fresh.device, w.reference)->Value();
+             const reliability::OwnService fresh(homePath);
+             for (const auto& w : kApplied) state += "|" + fresh.property(w.reference)->Value();
              return state;
          }});
 }
