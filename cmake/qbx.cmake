@@ -15,6 +15,9 @@ if(QBX_FUZZ)
   list(REMOVE_ITEM QBX_WARNINGS -Werror)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
+  # clang 14 cannot constant-initialise GCC 12's std::string, which the message tables declare
+  # constinit; the keyword only checks the order of initialisation, which gcc's builds check.
+  add_compile_definitions(constinit=)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(QBX_SANITIZE)

@@ -11,15 +11,16 @@ namespace reliability {
 
 struct OwnService {
     netdb::ObjectServer server;
+    std::shared_ptr<netdb::System> system;
     std::shared_ptr<netdb::AppDevice> device;
 
     explicit OwnService(const std::filesystem::path& home) : server(home) {
         server.Open();
         auto net = server.Networks().Item("Net");
         net->Open();
-        auto sys = net->Systems().Item(1);
-        sys->Open();
-        device = sys->Subsystems().Item("Sub")->AppDevices().Item("Dev");
+        system = net->Systems().Item(1);
+        system->Open();
+        device = system->Subsystems().Item("Sub")->AppDevices().Item("Dev");
     }
     std::shared_ptr<netdb::ConfigProperty> property(const char* reference) const {
         return netdb::propertyByReference(*device, reference);
