@@ -52,16 +52,20 @@ function(qbx_add_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# qbx_add_test(name SOURCES... [DEPS libs...] [LABEL unit|process|screen]): one GoogleTest
-# executable registered with CTest. The label says what a test needs: unit (the default) runs in
+# qbx_add_test(name SOURCES... [DEPS libs...] [LABEL unit|process|screen|realx] [TIMEOUT s]): one
+# GoogleTest executable registered with CTest; TIMEOUT bounds each of its tests. The label says what a test needs: unit (the default) runs in
 # its own process with the headless toolkit; process starts other executables (the plug-in, qbx,
 # servers); screen draws with Qt. `ctest -L unit` runs the fast ones.
 # The source and build folders reach the tests as the macros QBX_TEST_SOURCE_DIR and
 # QBX_TEST_BINARY_DIR (gtest_discover_tests passes only one environment variable reliably).
 function(qbx_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL)
     set(ARG_LABEL unit)
+  endif()
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -71,7 +75,7 @@ function(qbx_add_test name)
     QBX_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QBX_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${ARG_LABEL})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${ARG_LABEL} ${timeout})
 endfunction()
 
 include(GoogleTest)

@@ -25,6 +25,7 @@ bool startRenderer(int& argc, char** argv) {
         for (const auto& p : qtui::writeScreenshots(dir)) paths.push_back(p);
         return paths;
     };
+    ui::widgetDescriber() = [](const ui::WidgetQuery& q) { return qtui::describeWidget(q); };
     return true;
 #else
     (void)argc;

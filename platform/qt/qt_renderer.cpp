@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "platform/core/error.h"
+#include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/palette.h"
 #include "platform/qt/renderer.h"
@@ -88,7 +89,61 @@ std::vector<std::string> writeScreenshots(const std::string& dir) {
             throw platform::Error(platform::errc::kIo, "qt", "Cannot write the screenshot " + path);
         written.push_back(path);
     }
+    // On a real display the screen itself, as the person sees it.
+    if (QGuiApplication::platformName() == "xcb")
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const std::string path = (std::filesystem::path(dir) / "screen.png").string();
+            if (!screen->grabWindow(0).save(qs(path), "PNG"))
+                throw platform::Error(platform::errc::kIo, "qt",
+                                      "Cannot write the screenshot " + path);
+            written.push_back(path);
+        }
     return written;
+}
+
+namespace {
+
+ui::Value widgetRect(QWidget* w) {
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return ui::Value{{"x", r.x()},
+                     {"y", r.y()},
+                     {"width", r.width()},
+                     {"height", r.height()},
+                     {"visible", w->isVisible()},
+                     {"textColour", ss(w->palette().color(w->foregroundRole()).name())}};
+}
+
+[[noreturn]] void notShown(const std::string& what) {
+    throw platform::Error(platform::errc::kNotFound, "qt", what + " is not shown on the screen");
+}
+
+// The button of the message box on the screen whose answer is `answer`.
+QWidget* boxButton(int answer) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != "msgBox" || !top->isVisible()) continue;
+        for (auto* b : top->findChildren<QPushButton*>())
+            if (b->property("answer").toInt() == answer) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ui::Value describeWidget(const ui::WidgetQuery& q) {
+    if (!qtRendererRunning()) notShown("No window");
+    Renderer& r = Renderer::instance();
+    r.processEvents();
+    if (q.boxAnswer > 0) {
+        QWidget* b = boxButton(q.boxAnswer);
+        if (!b) notShown("No message box button of the answer " + std::to_string(q.boxAnswer));
+        return widgetRect(b);
+    }
+    FormWindow* w = q.form ? r.window(q.form) : nullptr;
+    if (!w || !w->window()) notShown(q.form ? q.form->name() : std::string("The form"));
+    if (!q.control) return widgetRect(w->window());
+    ControlView* v = w->view(q.control);
+    if (!v || !v->widget()) notShown(q.control->path());
+    return widgetRect(v->widget());
 }
 
 namespace {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/ui_requests.h"
+
 namespace qtui {
 
 // True when a Qt platform can be opened: a display (DISPLAY or WAYLAND_DISPLAY) or a
@@ -32,9 +34,16 @@ void stopQtRenderer();
 bool qtRendererRunning();
 
 // Writes every visible form as "<dir>/<form name>.png" (rendered off screen when there is no
-// display) and returns the paths written. Creates dir when missing; raises platform::Error
-// (errc::kIo) when a file cannot be written and errc::kState when the renderer is not running.
+// display) and returns the paths written. On a real X display it also writes "<dir>/screen.png",
+// the whole screen as the X server shows it (message boxes and dialogs included). Creates dir when
+// missing; raises platform::Error (errc::kIo) when a file cannot be written and errc::kState when
+// the renderer is not running.
 std::vector<std::string> writeScreenshots(const std::string& dir);
+
+// Where the widget of a form, a control or a button of the open message box is on the screen
+// (x, y, width, height in pixels), whether it is visible, and its text colour ("#rrggbb"). Raises
+// platform::Error (errc::kNotFound) when nothing shows it.
+ui::Value describeWidget(const ui::WidgetQuery& query);
 
 // The controls of a visible form whose widgets stick out of the widget that holds them (their
 // paths, e.g. "frmStatus.lstStatus"): a layout check for the windows a library or program

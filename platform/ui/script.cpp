@@ -167,6 +167,17 @@ const struct Verb {
          r.end();
      }},
     {"screenshot", "ui screenshot DIR", [](Reader& r, Value& req) { req["dir"] = r.text("DIR"); }},
+    {"widget", "ui widget FORM CONTROL[(INDEX)] | ui widget box BUTTON",
+     [](Reader& r, Value& req) {
+         std::string_view rest = r.rest;
+         if (nextScriptWord(rest) == "box") {
+             r.word("box");
+             req["box"] = r.word("BUTTON");
+         } else {
+             r.target(req);
+         }
+         r.end();
+     }},
 };
 
 }  // namespace

@@ -211,6 +211,20 @@ const struct Served {
          return screenshotWriter()(r.text("dir"));
      },
      nullptr},
+    {"widget",
+     [](const Request& r) {
+         if (!widgetDescriber())
+             refused("No renderer shows the windows of this process, so no widget is on a screen");
+         WidgetQuery q;
+         if (r.json.contains("box")) {
+             q.boxAnswer = answerOf(r.field("box"));
+         } else {
+             q.form = &r.form();
+             q.control = r.controlOrForm();
+         }
+         return widgetDescriber()(q);
+     },
+     nullptr},
     {"set", nullptr, setProperty},
     {"key", nullptr, [](const Request& r) { typeKeys(r.control(), r.text("text")); }},
     {"click", nullptr, [](const Request& r) { click(r.control()); }},
@@ -262,6 +276,11 @@ Value serveUiRequest(const Value& json) {
 std::function<Value(const std::string&)>& screenshotWriter() {
     static auto* writer = new std::function<Value(const std::string&)>;
     return *writer;
+}
+
+std::function<Value(const WidgetQuery&)>& widgetDescriber() {
+    static auto* describer = new std::function<Value(const WidgetQuery&)>;
+    return *describer;
 }
 
 }  // namespace ui

@@ -61,6 +61,9 @@ TEST(ScriptParse, UiLinesBecomeTheirRequests) {
         {"answer-print CANCEL", R"({"op":"answer-print","cancel":true})"},
         {"advance 5000", R"({"op":"advance","ms":5000})"},
         {"screenshot /tmp/shots", R"({"op":"screenshot","dir":"/tmp/shots"})"},
+        {"widget fMain txtnci(3)",
+         R"({"op":"widget","form":"fMain","control":"txtnci","index":3})"},
+        {"widget box yes", R"({"op":"widget","box":"yes"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
