@@ -12,7 +12,7 @@
 #include <functional>
 #include <thread>
 
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
 #include "platform/core/paths.h"
 #include "tests/support/temp_folder.h"
 
