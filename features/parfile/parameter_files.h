@@ -11,7 +11,7 @@
 
 #include "editor/fmain.h"
 #include "editor/session.h"
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
 
 namespace features {
 

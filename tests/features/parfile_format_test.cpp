@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
+
 
 namespace parfile {
 namespace {

@@ -1,7 +1,7 @@
 // The parameter file reader: a file is read whole or refused at the record it fails at, and
 // what was read is written and read back unchanged.
 
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
 #include "tests/fuzz/fuzz_targets.h"
 
 namespace fuzz {

@@ -54,10 +54,28 @@ const std::vector<Layer> kLayers = {
     // The write rules use no controls and no boxes: the command line reuses them without windows.
     {"transfer/rules/", {"platform/", "text/", "model/"}, {kSim, "platform/ui/"}},
     {"features/", {"platform/", "text/", "model/", "editor/"}, {kSim}},
+    // The fleet commands run without a window: the model and the transfer's write rules only.
+    {"features/fleet/",
+     {"platform/", "text/", "model/", "transfer/rules/"},
+     {kSim, "platform/ui/", "platform/qt/"}},
     {"plugin/", {"platform/", "text/", "model/", "editor/", "transfer/", "features/"}, {kSim}},
     {"devctrls/", {"platform/"}, {kSim}},
-    {"tools/qbx/", {"platform/"}, {}},
+    // The command line reuses the model, the write rules and the fleet commands, never the
+    // editor or the toolkit's windows (only its request server for scripts).
+    {"tools/qbx/",
+     {"platform/", "text/", "model/", "transfer/rules/", "features/fleet/"},
+     {"platform/qt/", "platform/ui/form", "platform/ui/control"}},
 };
+
+// A file belongs to the most specific layer whose folder holds it (transfer/rules/ is not
+// transfer/).
+bool inDeeperLayer(const std::string& rel, const Layer& layer) {
+    for (const auto& other : kLayers)
+        if (other.folder.size() > layer.folder.size() && other.folder.starts_with(layer.folder) &&
+            rel.starts_with(other.folder))
+            return true;
+    return false;
+}
 
 const Layer& layerOf(const std::string& folder) {
     for (const auto& layer : kLayers)
@@ -106,6 +124,7 @@ TEST(Layering, NoFolderIncludesALayerAboveIt) {
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
+            if (inDeeperLayer(fs::relative(entry.path(), root).generic_string(), layer)) continue;
             ++files;
             for (auto& v : violations(root, entry.path(), layer)) all.push_back(std::move(v));
         }
@@ -153,6 +172,19 @@ TEST(Layering, AnIncludeOfAHigherLayerIsReported) {
          "platform/netdb/bad.cpp",
          "#include \"platform/automation/dispatch.h\"\n#include \"platform/qt/renderer.h\"\n",
          {"platform/netdb/bad.cpp:2: includes platform/qt/renderer.h"}},
+        {"tools/qbx/",
+         "tools/qbx/bad.cpp",
+         "#include \"features/fleet/compare.h\"\n#include \"transfer/rules/write_rules.h\"\n"
+         "#include \"editor/fmain.h\"\n#include \"features/parfile/parameter_files.h\"\n"
+         "#include \"transfer/apply.h\"\n#include \"platform/ui/form.h\"\n",
+         {"tools/qbx/bad.cpp:3: includes editor/fmain.h",
+          "tools/qbx/bad.cpp:4: includes features/parfile/parameter_files.h",
+          "tools/qbx/bad.cpp:5: includes transfer/apply.h",
+          "tools/qbx/bad.cpp:6: includes platform/ui/form.h"}},
+        {"features/fleet/",
+         "features/fleet/bad.cpp",
+         "#include \"transfer/rules/write_rules.h\"\n#include \"editor/session.h\"\n",
+         {"features/fleet/bad.cpp:2: includes editor/session.h"}},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / c.file;

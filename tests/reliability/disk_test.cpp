@@ -17,7 +17,7 @@
 #include <string>
 
 #include "devctrls/log_file.h"
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
 #include "platform/core/error.h"
 #include "platform/core/paths.h"
 #include "platform/core/sqlite_db.h"

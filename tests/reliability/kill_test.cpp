@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "devctrls/log_file.h"
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
 #include "platform/core/paths.h"
 #include "platform/core/sqlite_db.h"
 #include "platform/netdb/netdb.h"

@@ -18,32 +18,9 @@ const std::string* Args::option(const std::string& name) const {
     return it == options_.end() ? nullptr : &it->second;
 }
 
-void Args::expect(size_t min, size_t max) const {
-    if (positional_.size() < min) throw UsageError("too few arguments");
-    if (positional_.size() > max)
-        throw UsageError("unexpected argument \"" + positional_[max] + "\"");
-}
-
-Args parseArgs(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
-               const std::set<std::string>& flags) {
-    Args a;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        if (w.size() > 2 && w.starts_with("--")) {
-            std::string name = w.substr(2);
-            if (valueOptions.count(name)) {
-                if (i + 1 >= words.size()) throw UsageError("option " + w + " needs a value");
-                a.options_[name] = words[++i];
-            } else if (flags.count(name) || name == "json") {
-                a.flags_.insert(name);
-            } else {
-                throw UsageError("unknown option " + w);
-            }
-        } else {
-            a.positional_.push_back(w);
-        }
-    }
-    return a;
+void Args::setPositional(size_t i, std::string value) {
+    if (positional_.size() <= i) positional_.resize(i + 1);
+    positional_[i] = std::move(value);
 }
 
 netdb::ObjectServer& Context::server() {

@@ -21,7 +21,9 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The arguments after the command name: positionals, options with a value, flags.
+// The arguments of one verb, as its declaration (Verb below) had them parsed: positional i is
+// the verb's own name for a group's verb ("add" of `qbx device add`), so that the positions read
+// like the usage line; options with a value and flags by their name without "--".
 class Args {
   public:
     const std::vector<std::string>& positional() const { return positional_; }
@@ -31,21 +33,18 @@ class Args {
     const std::string* option(const std::string& name) const;
     bool flag(const std::string& name) const { return flags_.count(name) > 0; }
     bool json() const { return flag("json"); }
-    // Fails unless there are between min and max positionals.
-    void expect(size_t min, size_t max) const;
+
+    void setPositional(size_t i, std::string value);
+    void setOption(const std::string& name, std::string value) {
+        options_[name] = std::move(value);
+    }
+    void setFlag(const std::string& name) { flags_.insert(name); }
 
   private:
-    friend Args parseArgs(const std::vector<std::string>&, const std::set<std::string>&,
-                          const std::set<std::string>&);
     std::vector<std::string> positional_;
     std::map<std::string, std::string> options_;
     std::set<std::string> flags_;
 };
-
-// `valueOptions` take the next word as their value ("--variant 8"); `flags` stand alone. Every
-// command accepts the flag "--json".
-Args parseArgs(const std::vector<std::string>& words, const std::set<std::string>& valueOptions,
-               const std::set<std::string>& flags);
 
 class Context {
   public:
@@ -63,17 +62,36 @@ class Context {
     std::unique_ptr<netdb::ObjectServer> server_;
 };
 
-struct Command {
-    const char* name;   // the first word: "device"
-    const char* usage;  // one or more lines of "qbx device add ..." without the "qbx "
+// The declaration of a verb's command line; the parser and the help are made from it.
+struct Positional {
+    const char* name;  // "DEVICE"
+    const char* help;  // "NETWORK/SUBSYSTEM/DEVICE"
+    bool required = true;
+    bool many = false;  // takes the rest of the words (the last positional only)
+};
+struct OptionSpec {
+    const char* name;   // "variant", written "--variant"
+    const char* value;  // "8|9|13"; nullptr for a flag
+    const char* help;
+};
+inline const OptionSpec kJsonFlag{"json", nullptr, "prints one JSON document instead of text"};
+
+struct Verb {
+    const char* name;  // "add"; "" when the group itself is the command (`qbx init`)
     const char* summary;
-    std::set<std::string> valueOptions;
-    std::set<std::string> flags;
+    std::vector<Positional> positionals;
+    std::vector<OptionSpec> options;
     int (*run)(Context&, const Args&);
 };
 
+struct Group {
+    const char* name;  // the first word: "device"
+    const char* summary;
+    std::vector<Verb> verbs;
+};
+
 // Every command group; each lives in its own cmd_<group>.cpp.
-const std::vector<Command>& commands();
+const std::vector<Group>& commands();
 
 // Prints a value as indented JSON on stdout.
 void printJson(const nlohmann::json& value);

@@ -54,7 +54,6 @@ void printOpening(automation::Connection& plugIn) {
 }  // namespace
 
 int runConfigure(Context&, const Args& args) {
-    args.expect(1, 1);
     const std::string path = args.at(0, "the device path NETWORK/SUBSYSTEM/DEVICE");
     const auto slash = path.find('/');
     if (slash == std::string::npos || slash == 0)

@@ -150,7 +150,6 @@ std::string local(const char* text, char sep) {
 }  // namespace
 
 int runDemoNetwork(Context& ctx, const Args& args) {
-    args.expect(0, 1);
     std::string name = args.size() ? args.at(0, "the network name") : "Demo";
     if (!std::filesystem::exists(netdb::Store::databaseFile(ctx.home())))
         netdb::initPlatformHome(ctx.home(), {});

@@ -9,7 +9,6 @@ namespace qbx {
 namespace {
 
 int add(Context& ctx, const Args& args) {
-    args.expect(4, 4);
     const std::string* variantText = args.option("variant");
     if (!variantText) throw UsageError("missing --variant 8|9|13");
     const netdb::XifVariant* variant = netdb::xifVariant(toInt(*variantText, "--variant"));
@@ -50,7 +49,6 @@ nlohmann::json summary(netdb::AppDevice& dev) {
 }
 
 int list(Context& ctx, const Args& args) {
-    args.expect(2, 2);
     auto sys = ctx.openSystem(args.at(1, "the network"));
     nlohmann::json out = nlohmann::json::array();
     for (auto& dev : sys->AppDevices().All()) {
@@ -73,7 +71,6 @@ nlohmann::json propertyJson(netdb::ConfigProperty& cp, const std::string& owner)
 }
 
 int show(Context& ctx, const Args& args) {
-    args.expect(2, 2);
     auto dev = ctx.device(args.at(1, "the device path"));
     auto iface = dev->Interface();
     nlohmann::json props = nlohmann::json::array();

@@ -8,7 +8,6 @@
 namespace qbx {
 
 int runInit(Context& ctx, const Args& args) {
-    args.expect(0, 0);
     netdb::HomeOptions options;
     if (const std::string* sep = args.option("decimal-separator")) options.decimalSeparator = *sep;
     auto searched = netdb::defaultDataDirs();

@@ -8,7 +8,6 @@ namespace qbx {
 int runNetwork(Context& ctx, const Args& args) {
     const std::string& verb = args.at(0, "create or list");
     if (verb == "create") {
-        args.expect(2, 2);
         auto net = ctx.server().Networks().Add(args.at(1, "the network name"));
         if (args.json())
             printJson({{"name", net->Name()}});
@@ -17,7 +16,6 @@ int runNetwork(Context& ctx, const Args& args) {
         return 0;
     }
     if (verb == "list") {
-        args.expect(1, 1);
         nlohmann::json list = nlohmann::json::array();
         for (auto& net : ctx.server().Networks().All()) {
             auto sys = ctx.openSystem(net->Name());

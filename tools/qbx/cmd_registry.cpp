@@ -34,7 +34,6 @@ int runRegistry(Context& ctx, const Args& args) {
     platform::Registry reg(ctx.home() / "registry.db");
 
     if (verb == "get") {
-        args.expect(3, 4);
         if (args.size() == 4) {
             const std::string& name = args.at(3, "the value name");
             requireValue(reg, hive, key, name);
@@ -60,12 +59,10 @@ int runRegistry(Context& ctx, const Args& args) {
         return 0;
     }
     if (verb == "set") {
-        args.expect(5, 5);
         reg.setString(hive, key, args.at(3, "the value name"), args.at(4, "the value"));
         return 0;
     }
     if (verb == "delete") {
-        args.expect(3, 4);
         if (args.size() == 4) {
             const std::string& name = args.at(3, "the value name");
             requireValue(reg, hive, key, name);

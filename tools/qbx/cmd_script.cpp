@@ -11,7 +11,6 @@
 namespace qbx {
 
 int runScript(Context&, const Args& args) {
-    args.expect(0, 1);
     // The network database service by identifier, so a script can obtain device objects.
     netdb::registerServiceClasses(automation::FactoryRegistry::instance());
     automation::ScriptOptions options;

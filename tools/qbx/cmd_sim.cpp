@@ -65,7 +65,6 @@ void report(const Args& args, const nlohmann::json& record, const std::string& t
 }
 
 int learn(Context& ctx, const Args& args) {
-    args.expect(4, 4);
     auto dev = ctx.device(args.at(1, "the device path"));
     int channel = channelArg(args, 2);
     std::string id = netdb::values::parse("UNVT_str_hex4", args.at(3, "the sensor ID"), '.');
@@ -78,7 +77,6 @@ int learn(Context& ctx, const Args& args) {
 }
 
 int silence(Context& ctx, const Args& args, bool silent) {
-    args.expect(3, 3);
     auto dev = ctx.device(args.at(1, "the device path"));
     int channel = channelArg(args, 2);
     settingsOf(ctx).setSilenced(dev->id(), channel, silent);
@@ -89,7 +87,6 @@ int silence(Context& ctx, const Args& args, bool silent) {
 }
 
 int state(Context& ctx, const Args& args) {
-    args.expect(3, 3);
     auto dev = ctx.device(args.at(1, "the device path"));
     dev->SetStateCode(toInt(args.at(2, "the state code"), "the state code"));
     if (auto* u = args.option("unavailable")) dev->SetStateUnavailable(onOff(*u, "--unavailable"));
@@ -107,7 +104,6 @@ int state(Context& ctx, const Args& args) {
 
 // qbx sim fault PATH [options]: without options it shows the settings.
 int fault(Context& ctx, const Args& args) {
-    args.expect(2, 2);
     auto dev = ctx.device(args.at(1, "the device path"));
     SimSettings settings = settingsOf(ctx);
     DeviceSettings s = settings.device(dev->id());
@@ -154,7 +150,6 @@ void applyFlags(netdb::sim::BlockStatus& status, const std::string& list, bool o
 // qbx sim status PATH BLOCK [--set FLAGS] [--clear FLAGS] [--reset] [--exception on|off]
 // [--alarm-present on|off] [--alarm-type N] ...: changes and shows a block's status and alarm.
 int status(Context& ctx, const Args& args) {
-    args.expect(3, 3);
     auto dev = ctx.device(args.at(1, "the device path"));
     auto block = blockArg(*dev, args.at(2, "the block"));
     auto st = netdb::sim::statusOf(block);

@@ -9,7 +9,6 @@ namespace qbx {
 int runTemplate(Context& ctx, const Args& args) {
     const std::string& verb = args.at(0, "list");
     if (verb != "list") throw UsageError("unknown template command \"" + verb + "\"");
-    args.expect(2, 2);
     auto sys = ctx.openSystem(args.at(1, "the network name"));
     nlohmann::json list = nlohmann::json::array();
     for (auto& t : sys->TemplateLibrary().deviceTemplates().All()) {

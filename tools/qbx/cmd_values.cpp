@@ -26,7 +26,6 @@ nlohmann::json nvRecord(netdb::NetworkVariable& nv) {
 int runCp(Context& ctx, const Args& args) {
     const std::string& verb = args.at(0, "get or set");
     if (verb != "get" && verb != "set") throw UsageError("unknown cp command \"" + verb + "\"");
-    args.expect(3, verb == "get" ? 3 : 4);
     auto dev = ctx.device(args.at(1, "the device path"));
     auto cp = netdb::propertyByReference(*dev, args.at(2, "the property reference"));
     const std::string* element = args.option("element");
@@ -55,12 +54,10 @@ int runNv(Context& ctx, const Args& args) {
             toInt(args.at(pathArg + 1, "the variable index"), "the variable index"));
     };
     if (verb == "get") {
-        args.expect(3, 3);
         printValue(args, nvRecord(*nvAt(1)));
         return 0;
     }
     if (verb == "set") {
-        args.expect(4, 4);
         auto nv = nvAt(1);
         nv->SetValue(args.at(3, "the value"));
         printValue(args, nvRecord(*nv));
@@ -78,7 +75,6 @@ int runNv(Context& ctx, const Args& args) {
         return 0;
     }
     if (verb == "unbind") {
-        args.expect(3, 3);
         auto nv = nvAt(1);
         int removed = nv->Disconnect();
         if (args.json())

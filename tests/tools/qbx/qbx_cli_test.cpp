@@ -170,3 +170,60 @@ TEST_F(QbxCli, ScriptHandsADeviceObjectToTheStatusBar) {
     EXPECT_EQ(out[9].rfind("error 1001 qbx|", 0), 0u) << out[9];
     EXPECT_EQ(out[10].rfind("error 13 qbx|", 0), 0u) << out[10];
 }
+
+// The fleet commands through the executable: their exit statuses (0 equal or all written, 1
+// different or failed, 2 a wrong command line) on the demo network.
+TEST_F(QbxCli, ConfigVerbsAnswerWithTheirExitStatus) {
+    ASSERT_EQ(qbx({"init"}).status, 0);
+    ASSERT_EQ(qbx({"demo-network"}).status, 0);
+    const std::string office1 = "Demo/Ground floor/Office 0.01";
+    const std::string office2 = "Demo/Ground floor/Office 0.02";
+    const std::string set = (home / "office.json").string();
+    ASSERT_EQ(qbx({"config", "export", office2, set}).status, 0);
+    EXPECT_EQ(qbx({"config", "diff", set, office2}).status, 0);
+    auto differ = qbx({"config", "diff", office1, set, "--json"});
+    EXPECT_EQ(differ.status, 1) << differ.err;
+    EXPECT_GT(nlohmann::json::parse(differ.out).size(), 0u);
+
+    // A set with a new setpoint limit, applied to one device; then to one that does not answer.
+    auto doc = nlohmann::json::parse(platform::readFile(set));
+    doc["rows"][0]["value"] = "-2,00";
+    std::ofstream(set) << doc.dump();
+    EXPECT_EQ(qbx({"config", "apply", set, office2}).status, 0);
+    EXPECT_EQ(qbx({"cp", "get", office2, "F:0/C:3:40"}).out, "-2,00\n");
+    auto check = qbx({"config", "check", "Demo", "--against", set});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find(office2 + "  "), std::string::npos) << check.out;
+
+    ASSERT_EQ(qbx({"sim", "fault", office1, "--answer", "off"}).status, 0);
+    auto failed = qbx({"config", "apply", set, office1, office2});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.out.find(office1 + ": failed"), std::string::npos) << failed.out;
+    EXPECT_NE(failed.out.find(office2 + ": unchanged"), std::string::npos) << failed.out;
+    ASSERT_EQ(qbx({"sim", "fault", office1, "--reset", "--answer", "on"}).status, 0);
+    auto retried = qbx({"config", "apply", set, "--retry-failed", "--json"});
+    EXPECT_EQ(retried.status, 0) << retried.err;
+    auto results = nlohmann::json::parse(retried.out);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["device"], office1);
+    EXPECT_EQ(results[0]["result"], "written");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    } usage[] = {
+        {{"config", "apply", set, office1, "--bogus"}, "--bogus"},
+        {{"config", "diff", set}, "B"},
+        {{"config", "check", "Demo"}, "--against"},
+        {{"config", "export", office1, set, "--format", "xml"}, "xml"},
+    };
+    for (const auto& c : usage) {
+        auto r = qbx(c.args);
+        EXPECT_EQ(r.status, 2) << c.mentions << ": " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+    auto help = qbx({"config", "apply", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--dry-run", "--retry-failed", "--all", "--template"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}

@@ -1,4 +1,4 @@
-#include "features/parfile/par_format.h"
+#include "model/par_format.h"
 
 #include "platform/core/codepage.h"
 #include "platform/core/paths.h"
