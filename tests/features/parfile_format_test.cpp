@@ -8,7 +8,6 @@
 
 #include "model/par_format.h"
 
-
 namespace parfile {
 namespace {
 
