@@ -33,10 +33,11 @@ bench: deps
 # the counts (docs/reliability.md).
 stress: deps
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS) --target test_reliability_kills test_reliability_socket test_reliability_faults
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target test_reliability_kills test_reliability_socket test_reliability_faults test_reliability_shared_network
 	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_kills
 	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_socket
 	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_faults
+	cd $(TEST_BUILD) && QBX_STRESS=1 ./tests/reliability/test_reliability_shared_network
 
 # The fuzz targets built with clang's libFuzzer, each run FUZZ_SECONDS on its corpus in
 # tests/fuzz/corpus/<target>/; new inputs and crashes are kept there (scripts/fuzz.sh).
