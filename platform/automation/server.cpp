@@ -163,6 +163,9 @@ void Server::readFrom(const std::shared_ptr<Connection>& c) {
         ssize_t n = ::recv(c->fd, buf, sizeof buf, 0);
         if (n > 0) {
             c->buffer.append(buf, static_cast<size_t>(n));
+            // A short read took all there was; the watch calls again when more arrives, so
+            // the round trip saves the recv that would only say EAGAIN.
+            if (static_cast<size_t>(n) < sizeof buf) break;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -204,7 +207,13 @@ void Server::handleLine(const std::shared_ptr<Connection>& c, const std::string&
         });
     } else if (name == "create" || name == "get" || name == "put" || name == "call" ||
                name == "release") {
-        enqueue(Job{c, std::move(request), {}});
+        // At the top level (depth 1: inside run(), never inside doEvents() or a modal loop below
+        // it) with nothing queued, the request is served at once: the same order and depth as
+        // through the queue, without the event descriptor's write, poll and read.
+        if (jobs_.empty() && loop_.depth() <= 1)
+            runJob(Job{c, std::move(request), {}});
+        else
+            enqueue(Job{c, std::move(request), {}});
     } else {
         platform::logLine("automation", "Unknown request: " + clip(line));
         reply(c,
@@ -252,6 +261,10 @@ void Server::runNextJob() {
         uint64_t one = 1;
         (void)!::write(jobSignal_, &one, sizeof one);
     }
+    runJob(std::move(job));
+}
+
+void Server::runJob(Job job) {
     for (auto& [progId, object] : job.dropped) {
         object.reset();
         releaseObject(progId);
