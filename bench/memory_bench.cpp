@@ -1,12 +1,12 @@
 // Resident memory of the plug-in per opened device and of qbx on networks of 1 to 1000 devices.
 //
 // BM_PlugInOpenDevices/devices:N: a fresh plug-in process (headless, started by a director as
-// always) opens N different devices of a 1000-device network in turn with "Configure". The
-// plug-in keeps one device open at a time (each opening replaces the last), so the figures are:
-// its resident size (/proc/PID/status VmRSS) before the first opening (rss_before_kib, the
-// baseline) and after the N openings (rss_kib); what the first opening added
-// (first_opening_kib, split into heap and mapped files), against the goal of 256 KiB per open
-// device; and per_further_device_kib = growth from the first to the Nth opening / (N - 1), which
+// always) on a network of N devices opens its devices in turn with "Configure" (at most 100).
+// The plug-in keeps one device open at a time (each opening replaces the last), so the figures
+// are: its resident size (/proc/PID/status VmRSS) before the first opening (rss_before_kib, the
+// baseline) and after the last (rss_kib); what the first opening added (first_opening_kib, split
+// into heap and mapped files), against the goal of 256 KiB per open device; and
+// per_further_device_kib = growth from the first to the last opening / (openings - 1), which
 // stays near zero unless openings leak.
 //
 // BM_QbxDeviceList/devices:N: the peak resident size of `qbx device list` (getrusage of the
@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* kProgId = "Korvane_MBX_440.QBXPlugInAPI";
 constexpr int kPerSubsystem = 20;
+// 1000 openings would take about 90 s and show the same flat line as 100.
+constexpr int kMaxOpenings = 100;
 
 // Devices of a bench home in the order makeBenchHome made them, 20 to a subsystem.
 std::string devicePath(int n) {
@@ -59,12 +62,13 @@ double residentKib(pid_t pid, const std::string& field = "VmRSS") {
 // this process's QBX_HOME.
 struct Bench {
     Bench() {
-        for (int n : {1, 10, 100, 1000})
+        for (int n : {1, 10, 100, 1000}) {
             homes[n] = makeBenchHome("memory-" + std::to_string(n), n,
                                      (n + kPerSubsystem - 1) / kPerSubsystem)
                            .home;
+            automation::registerLocalServer(kProgId, KORVANE_EXE);
+        }
         ::setenv("QBX_HEADLESS", "1", 1);
-        automation::registerLocalServer(kProgId, KORVANE_EXE);
     }
     ~Bench() {
         for (const auto& [n, home] : homes) fs::remove_all(home);
@@ -84,8 +88,8 @@ void waitForEnd(pid_t pid) {
 }
 
 void BM_PlugInOpenDevices(benchmark::State& st) {
-    bench();
-    const int devices = int(st.range(0));
+    const int network = int(st.range(0)), devices = std::min(network, kMaxOpenings);
+    ::setenv("QBX_HOME", bench().homes.at(network).c_str(), 1);
     for (auto _ : st) {
         auto plugIn = automation::createObject(kProgId);
         plugIn->put("networkName", "Bench");
@@ -106,7 +110,7 @@ void BM_PlugInOpenDevices(benchmark::State& st) {
         plugIn.reset();
         waitForEnd(pid);
     }
-    st.counters["devices"] = devices;
+    st.counters["openings"] = devices;
     st.counters["goal_first_opening_kib"] = 256;
     st.SetLabel("figures=first_opening_kib,rss_kib,per_further_device_kib");
 }
@@ -150,14 +154,14 @@ void BM_QbxNetworkList(benchmark::State& st) { qbxPeak(st, {"network", "list"});
 
 }  // namespace
 
-// Once per network size; 1000 openings would take about 90 s and show the same flat line as 100.
-void networkSizes(benchmark::internal::Benchmark* b, int largest) {
+// Once per network size.
+void networkSizes(benchmark::internal::Benchmark* b) {
     b->ArgName("devices")->Iterations(1)->Unit(benchmark::kMillisecond);
-    for (int n = 1; n <= largest; n *= 10) b->Arg(n);
+    for (int n = 1; n <= 1000; n *= 10) b->Arg(n);
 }
 
-BENCHMARK(BM_PlugInOpenDevices)->Apply([](auto* b) { networkSizes(b, 100); });
-BENCHMARK(BM_QbxDeviceList)->Apply([](auto* b) { networkSizes(b, 1000); });
-BENCHMARK(BM_QbxNetworkList)->Apply([](auto* b) { networkSizes(b, 1000); });
+BENCHMARK(BM_PlugInOpenDevices)->Apply(networkSizes);
+BENCHMARK(BM_QbxDeviceList)->Apply(networkSizes);
+BENCHMARK(BM_QbxNetworkList)->Apply(networkSizes);
 
 BENCHMARK_MAIN();
