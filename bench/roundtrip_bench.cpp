@@ -215,11 +215,14 @@ void BM_UnixEchoRoundTrip(benchmark::State& st) {
 
 }  // namespace
 
+// Three runs each; the report takes their median (a loaded machine stalls single runs).
 void directors(benchmark::internal::Benchmark* b) {
     b->ArgName("directors")
         ->Arg(1)
         ->Arg(8)
         ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
 }

@@ -249,8 +249,9 @@ def machine(build, contexts):
     except (OSError, AttributeError, IndexError):
         pass
     ctx = contexts[0] if contexts else {}
-    loads = [c.get("load_avg") for c in contexts if c.get("load_avg")]
-    load = ", ".join("/".join(f"{x:.1f}" for x in l) for l in loads)
+    loads = dict.fromkeys("/".join(f"{x:.1f}" for x in c["load_avg"])
+                          for c in contexts if c.get("load_avg"))
+    load = ", ".join(loads)
     return [
         f"Machine: {model}, {cores} cores, {mem} memory; {os_name}; {compiler}.",
         f"Run: {ctx.get('date', datetime.datetime.now().isoformat())} "
@@ -292,6 +293,8 @@ def report(runs, contexts, build, failed):
         extra = {k: v for k, v in counters(run).items()
                  if not k.startswith("goal_") and k not in shown and k not in ("devices",
                                                                              "directors")}
+        if "time" in shown:  # the processor's share of a wall time on a loaded machine
+            extra["cpu_time_ms"] = run["cpu_time"] * TO_MS.get(run.get("time_unit", "ns"), 1e-6)
         if extra:
             lines.append(f"| `{name}` | other counters | " +
                          ", ".join(f"{k} {fmt(v)}" for k, v in sorted(extra.items())) +
