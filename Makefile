@@ -20,14 +20,20 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# Release build of the benchmarks; prints the opening's and the monitoring's figures
-# (docs/performance.md).
+# Release build of every benchmark of bench/ (bench_all); each program writes its JSON to
+# $(BENCH_BUILD)/results and scripts/bench-report.py rewrites the generated table of
+# docs/performance.md from them. A program that fails is named in the report; the others run on.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_opening bench_monitoring bench_transfer
-	$(BENCH_BUILD)/bench/bench_opening
-	$(BENCH_BUILD)/bench/bench_monitoring
-	$(BENCH_BUILD)/bench/bench_transfer
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_all
+	rm -rf $(BENCH_BUILD)/results && mkdir -p $(BENCH_BUILD)/results
+	while read -r program; do \
+	  name=$$(basename "$$program"); echo "== $$name"; \
+	  "$$program" --benchmark_out=$(BENCH_BUILD)/results/$$name.json --benchmark_out_format=json </dev/null \
+	    || echo "$$name" >> $(BENCH_BUILD)/results/failed.txt; \
+	done < $(BENCH_BUILD)/bench/benchmarks.txt
+	python3 scripts/bench-report.py --build $(BENCH_BUILD) --failed $(BENCH_BUILD)/results/failed.txt \
+	  $(BENCH_BUILD)/results/*.json
 
 # The reliability tests at full size: 1000 kills per save kind, the socket load whole; prints
 # the counts (docs/reliability.md).

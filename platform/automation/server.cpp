@@ -183,6 +183,9 @@ void Server::readFrom(const std::shared_ptr<Connection>& c) {
             // Lines are taken as they arrive, so a director that never ends its line is refused
             // once it passed the limit, however fast it writes.
             if (!takeLines(c)) return;
+            // A short read took all there was; the watch calls again when more arrives, so
+            // the round trip saves the recv that would only say EAGAIN.
+            if (static_cast<size_t>(n) < sizeof buf) break;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -193,16 +196,17 @@ void Server::readFrom(const std::shared_ptr<Connection>& c) {
 }
 
 bool Server::takeLines(const std::shared_ptr<Connection>& c) {
-    size_t start = 0, nl;
-    while (c->open &&
-           (nl = c->buffer.find('\n', std::max(start, c->scanned))) != std::string::npos) {
-        std::string line = c->buffer.substr(start, nl - start);
-        start = nl + 1;
+    // Each line leaves the buffer before it is handled: a request served at once may run the
+    // event loop, whose nested read of this connection must not see the same line again.
+    size_t nl;
+    while (c->open && (nl = c->buffer.find('\n', c->scanned)) != std::string::npos) {
+        std::string line = c->buffer.substr(0, nl);
+        c->buffer.erase(0, nl + 1);
+        c->scanned = 0;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) handleLine(c, line);
     }
     if (!c->open) return false;
-    c->buffer.erase(0, start);
     c->scanned = c->buffer.size();
     if (c->buffer.size() > wire::kMaxLine) {
         platform::logLine("automation", "A request line passed " + std::to_string(wire::kMaxLine) +
@@ -240,7 +244,13 @@ void Server::handleLine(const std::shared_ptr<Connection>& c, const std::string&
         });
     } else if (name == "create" || name == "get" || name == "put" || name == "call" ||
                name == "release") {
-        enqueue(Job{c, std::move(request), {}, {}});
+        // At the top level (depth 1: inside run(), never inside doEvents() or a modal loop below
+        // it) with nothing queued, the request is served at once: the same order and depth as
+        // through the queue, without the event descriptor's write, poll and read.
+        if (jobs_.empty() && loop_.depth() <= 1)
+            runJob(Job{c, std::move(request), {}, {}});
+        else
+            enqueue(Job{c, std::move(request), {}, {}});
     } else {
         complain(*c, "Unknown request: " + clip(line));
         enqueue(Job{
@@ -303,6 +313,10 @@ void Server::runNextJob() {
         uint64_t one = 1;
         (void)!::write(jobSignal_, &one, sizeof one);
     }
+    runJob(std::move(job));
+}
+
+void Server::runJob(Job job) {
     for (auto& [progId, object] : job.dropped) {
         object.reset();
         releaseObject(progId);

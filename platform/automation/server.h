@@ -77,6 +77,7 @@ class Server {
     void reply(const std::shared_ptr<Connection>& c, const Value& message);
     void enqueue(Job job);
     void runNextJob();
+    void runJob(Job job);
     Value serve(Connection& c, const Value& request);
     void serveUi(const std::shared_ptr<Connection>& c, const Value& id, const Value& request);
     void releaseObject(std::string progId);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 
@@ -105,11 +106,14 @@ namespace {
 
 ui::Value widgetRect(QWidget* w) {
     const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    // Shown and drawn on the screen: a click sent earlier could reach the window beneath.
+    const QWindow* handle = w->window()->windowHandle();
     return ui::Value{{"x", r.x()},
                      {"y", r.y()},
                      {"width", r.width()},
                      {"height", r.height()},
                      {"visible", w->isVisible()},
+                     {"exposed", w->isVisible() && handle && handle->isExposed()},
                      {"textColour", ss(w->palette().color(w->foregroundRole()).name())}};
 }
 

@@ -41,7 +41,8 @@ bool qtRendererRunning();
 std::vector<std::string> writeScreenshots(const std::string& dir);
 
 // Where the widget of a form, a control or a button of the open message box is on the screen
-// (x, y, width, height in pixels), whether it is visible, and its text colour ("#rrggbb"). Raises
+// (x, y, width, height in pixels), whether it is visible and whether its window is drawn on the
+// screen ("exposed"), and its text colour ("#rrggbb"). Raises
 // platform::Error (errc::kNotFound) when nothing shows it.
 ui::Value describeWidget(const ui::WidgetQuery& query);
 

@@ -235,7 +235,7 @@ TEST_F(RealXTest, AValueTypedIntoTheRealWindowIsAppliedWithARealClick) {
     ASSERT_TRUE(waitFor(
         [&] {
             window = ui({{"op", "widget"}, {"form", "fMain"}});
-            return window["visible"].get<bool>() && field("Text") == "90";
+            return window["exposed"].get<bool>() && field("Text") == "90";
         },
         60, last))
         << "The main window did not appear on " << x.display() << ": " << last;
@@ -258,7 +258,7 @@ TEST_F(RealXTest, AValueTypedIntoTheRealWindowIsAppliedWithARealClick) {
     ASSERT_TRUE(waitFor(
         [&] {
             yes = ui({{"op", "widget"}, {"box", "yes"}});
-            return yes["visible"].get<bool>();
+            return yes["exposed"].get<bool>();
         },
         20, last))
         << "The question did not appear: " << last;
