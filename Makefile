@@ -28,6 +28,7 @@ bench: deps
 	$(BENCH_BUILD)/bench/bench_opening
 	$(BENCH_BUILD)/bench/bench_monitoring
 	$(BENCH_BUILD)/bench/bench_transfer
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_fleet && $(BENCH_BUILD)/bench/bench_fleet
 
 clean:
 	rm -rf build

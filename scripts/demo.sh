@@ -34,6 +34,18 @@ echo "== The network's templates and their commands"
 "$qbx" template list Demo
 echo "== One device of the network"
 "$qbx" cp get "Demo/Ground floor/Office 0.01" "F:0/C:3:40"
+echo "== Working with many devices"
+# diff and check end with status 1 when something differs: the demo shows it and goes on.
+sets="$QBX_HOME/sets"
+mkdir -p "$sets"
+"$qbx" config export "Demo/Ground floor/Office 0.01" "$sets/office.par"
+"$qbx" config export "$sets/office.par" "$sets/office.json"
+"$qbx" config diff "$sets/office.par" "Demo/Ground floor/Office 0.02" || echo "(status $?: they differ)"
+"$qbx" config check Demo --against "$sets/office.par" || echo "(status $?: devices deviate)"
+"$qbx" config apply "$sets/office.par" 'Demo/Ground floor/*' --dry-run
+"$qbx" config apply "$sets/office.par" 'Demo/Ground floor/*'
+"$qbx" config check Demo --against "$sets/office.json" --template "Korvane mbxn_9_1_02" ||
+  echo "(status $?: devices deviate)"
 shots="$root/build/demo-screenshots"
 # Waits until the plug-in's process of the last script has ended.
 wait_for_plugin_end() {

@@ -151,7 +151,8 @@ extern "C" void onInterrupt(int) { gStop = 1; }
 class Progress {
   public:
     enum class Shown { Bar, Lines, Nothing };
-    explicit Progress(Shown shown) : terminal_(shown == Shown::Bar), quiet_(shown == Shown::Nothing), start_(Clock::now()) {}
+    explicit Progress(Shown shown)
+        : terminal_(shown == Shown::Bar), quiet_(shown == Shown::Nothing), start_(Clock::now()) {}
 
     void device(int d, int devices, const std::string& path) {
         device_ = d;
@@ -182,8 +183,8 @@ class Progress {
         if (device_ > 0) {
             const auto elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
             const int left = static_cast<int>(elapsed / device_ * (devices_ - device_));
-            line << "  about " << left / 60 << ":" << std::setw(2) << std::setfill('0')
-                 << left % 60 << " left";
+            line << "  about " << left / 60 << ":" << std::setw(2) << std::setfill('0') << left % 60
+                 << " left";
         }
         std::cout << line.str() << "\033[K" << std::flush;
     }
@@ -216,7 +217,8 @@ std::string resultLine(const fleet::DeviceResult& r) {
         default:
             break;
     }
-    for (const auto& name : r.refused) line += "\n    " + name + " not written: the variable is bound";
+    for (const auto& name : r.refused)
+        line += "\n    " + name + " not written: the variable is bound";
     return line;
 }
 
@@ -263,9 +265,9 @@ int apply(Context& ctx, const Args& args) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& r : results) {
         using fleet::Outcome;
-        allWritten = allWritten && (r.outcome == Outcome::Written ||
-                                    r.outcome == Outcome::Unchanged ||
-                                    r.outcome == Outcome::WouldChange);
+        allWritten =
+            allWritten && (r.outcome == Outcome::Written || r.outcome == Outcome::Unchanged ||
+                           r.outcome == Outcome::WouldChange);
         if (json) {
             nlohmann::json changes = nlohmann::json::array();
             for (const auto& d : r.changes) changes.push_back(differenceJson(d));
