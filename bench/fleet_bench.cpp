@@ -165,12 +165,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_Check", "BM_CheckDirectSqlite"}, {"BM_Apply", "BM_ApplyDirectSqlite"}};
+        const std::pair<const char*, const char*> pairs[] = {{"BM_Check", "BM_CheckDirectSqlite"},
+                                                             {"BM_Apply", "BM_ApplyDirectSqlite"}};
         for (const auto& [command, direct] : pairs) {
             if (!timesMs.contains(command) || !timesMs.contains(direct)) continue;
-            std::printf("%s over %d devices: %.0f ms, direct SQLite %.1f ms, ratio %.0f\n",
-                        command, kDevices, timesMs[command], timesMs[direct],
+            std::printf("%s over %d devices: %.0f ms, direct SQLite %.1f ms, ratio %.0f\n", command,
+                        kDevices, timesMs[command], timesMs[direct],
                         timesMs[command] / timesMs[direct]);
         }
     }

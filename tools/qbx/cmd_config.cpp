@@ -71,14 +71,15 @@ void applyUserLanguage() {
     text::applyLanguage(language.empty() ? "english" : language);
 }
 
-nlohmann::json differenceJson(const fleet::Difference& d) {
+// A difference with its two values named `first` and `second` ("a" and "b", "set" and "device").
+nlohmann::json differenceJson(const fleet::Difference& d, const char* first, const char* second) {
     const auto& info = fleet::rowInfo(d.row);
     nlohmann::json j = {{"row", d.row},
                         {"name", info.name},
                         {"owner", info.owner},
                         {"reference", info.reference},
-                        {"first", d.first ? nlohmann::json(*d.first) : nullptr},
-                        {"second", d.second ? nlohmann::json(*d.second) : nullptr},
+                        {first, d.first ? nlohmann::json(*d.first) : nullptr},
+                        {second, d.second ? nlohmann::json(*d.second) : nullptr},
                         {"help", fleet::shortName(d.row)},
                         {"general", info.general}};
     if (d.element >= 0) j["element"] = d.element;
@@ -98,7 +99,7 @@ int diff(Context& ctx, const Args& args) {
     const auto differences = fleet::compare(a, b, fleet::Rows::All);
     if (args.json()) {
         nlohmann::json out = nlohmann::json::array();
-        for (const auto& d : differences) out.push_back(differenceJson(d));
+        for (const auto& d : differences) out.push_back(differenceJson(d, "a", "b"));
         printJson(out);
     } else {
         for (const auto& d : differences)
@@ -126,7 +127,7 @@ int check(Context& ctx, const Args& args) {
     for (const auto& c : checks) {
         anyDeviates = anyDeviates || !c.deviating.empty() || !c.error.empty();
         nlohmann::json rows = nlohmann::json::array();
-        for (const auto& d : c.deviating) rows.push_back(differenceJson(d));
+        for (const auto& d : c.deviating) rows.push_back(differenceJson(d, "set", "device"));
         out.push_back({{"device", c.path},
                        {"deviating", c.deviating.size()},
                        {"rows", rows},
@@ -270,7 +271,7 @@ int apply(Context& ctx, const Args& args) {
                            r.outcome == Outcome::WouldChange);
         if (json) {
             nlohmann::json changes = nlohmann::json::array();
-            for (const auto& d : r.changes) changes.push_back(differenceJson(d));
+            for (const auto& d : r.changes) changes.push_back(differenceJson(d, "set", "device"));
             out.push_back({{"device", r.path},
                            {"result", fleet::outcomeName(r.outcome)},
                            {"rowsWritten", r.rowsWritten},
@@ -294,9 +295,14 @@ int apply(Context& ctx, const Args& args) {
 int runConfig(Context& ctx, const Args& args) {
     const std::string& verb = args.at(0, "export, diff, check or apply");
     if (verb == "export") return exportSet(ctx, args);
-    if (verb == "diff") return diff(ctx, args);
-    if (verb == "check") return check(ctx, args);
-    return apply(ctx, args);
+    if (verb == "apply") return apply(ctx, args);
+    // Status 1 says that sets differ, so a failure to read one exits with 2.
+    try {
+        return verb == "diff" ? diff(ctx, args) : check(ctx, args);
+    } catch (const platform::Error& e) {
+        std::cerr << "qbx config " << verb << ": " << e.description << "\n";
+        return 2;
+    }
 }
 
 }  // namespace qbx

@@ -216,6 +216,7 @@ TEST_F(QbxCli, ConfigVerbsAnswerWithTheirExitStatus) {
         {{"config", "diff", set}, "B"},
         {{"config", "check", "Demo"}, "--against"},
         {{"config", "export", office1, set, "--format", "xml"}, "xml"},
+        {{"config", "diff", (home / "none.par").string(), office1}, "none.par"},
     };
     for (const auto& c : usage) {
         auto r = qbx(c.args);
