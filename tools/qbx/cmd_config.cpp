@@ -1,7 +1,6 @@
 // qbx config export|diff|check|apply: parameter sets of many devices (features/fleet).
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <iomanip>
@@ -31,36 +30,38 @@ void startSimulator(Context& ctx) {
 
 std::string shown(const parfile::Record& r) { return r ? "\"" + *r + "\"" : "(none)"; }
 
-// A set from a device path or a file.
-fleet::Set setOf(Context& ctx, const std::string& word) {
-    if (fleet::looksLikeSetFile(word)) {
-        auto set = fleet::readSetFile(word);
-        return fleet::withSeparator(std::move(set),
-                                    std::string(1, ctx.server().store()->decimalSeparator()));
-    }
+// A device's set, read as the simulated devices answer in this process.
+fleet::Set deviceSet(Context& ctx, const std::string& path) {
     startSimulator(ctx);
     platform::FailWithError fail;
-    return fleet::readDevice(ctx.device(word), fail);
+    return fleet::readDevice(ctx.device(path), fail);
+}
+
+// A set from a device path or a file; a parameter file of the other decimal separator converted.
+fleet::Set setOf(Context& ctx, const std::string& word) {
+    if (!fleet::looksLikeSetFile(word)) return deviceSet(ctx, word);
+    return fleet::withSeparator(fleet::readSetFile(word),
+                                std::string(1, ctx.server().store()->decimalSeparator()));
+}
+
+// --format, else the file name's extension.
+fleet::Format formatOf(const Args& args, const std::filesystem::path& file) {
+    const std::string* name = args.option("format");
+    if (!name) return fleet::formatOfPath(file);
+    try {
+        return fleet::formatNamed(*name);
+    } catch (const platform::Error& e) {
+        throw UsageError(e.description);
+    }
 }
 
 int exportSet(Context& ctx, const Args& args) {
     const std::string& source = args.at(1, "the device");
     const std::filesystem::path file = args.at(2, "the file");
-    fleet::Format format = fleet::formatOfPath(file);
-    if (const std::string* name = args.option("format")) try {
-            format = fleet::formatNamed(*name);
-        } catch (const platform::Error& e) {
-            throw UsageError(e.description);
-        }
-    fleet::Set set;
-    if (fleet::looksLikeSetFile(source)) {
-        set = fleet::readSetFile(source);  // converted as it is, separators included
-    } else {
-        startSimulator(ctx);
-        platform::FailWithError fail;
-        set = fleet::readDevice(ctx.device(source), fail);
-    }
-    fleet::writeSetFile(file, set, format);
+    // A file is converted as it is, separators included.
+    const fleet::Set set =
+        fleet::looksLikeSetFile(source) ? fleet::readSetFile(source) : deviceSet(ctx, source);
+    fleet::writeSetFile(file, set, formatOf(args, file));
     std::cout << source << " written to " << file.string() << "\n";
     return 0;
 }
@@ -95,7 +96,6 @@ std::string rowName(const fleet::Difference& d) {
 int diff(Context& ctx, const Args& args) {
     const auto a = setOf(ctx, args.at(1, "A"));
     const auto b = setOf(ctx, args.at(2, "B"));
-    applyUserLanguage();
     const auto differences = fleet::compare(a, b, fleet::Rows::All);
     if (args.json()) {
         nlohmann::json out = nlohmann::json::array();
@@ -294,6 +294,7 @@ int apply(Context& ctx, const Args& args) {
 
 int runConfig(Context& ctx, const Args& args) {
     const std::string& verb = args.at(0, "export, diff, check or apply");
+    applyUserLanguage();
     if (verb == "export") return exportSet(ctx, args);
     if (verb == "apply") return apply(ctx, args);
     // Status 1 says that sets differ, so a failure to read one exits with 2.
