@@ -67,7 +67,8 @@ Set readDevice(const std::shared_ptr<netdb::AppDevice>& device, platform::Failur
                                       "The property " + reference + " is not available");
             if (row == model::kCpDiConfigRow)
                 for (int j = 0; j < model::kChannelCount; ++j) set.elements[j] = cp->Element(j);
-            set.rows[row] = cp->Value();
+            // An empty value is no value, as the window's parameter file saves it.
+            if (std::string value = cp->Value(); !value.empty()) set.rows[row] = std::move(value);
         });
         if (step != platform::StepResult::Done)
             throw platform::Error(platform::errc::kState, "fleet",
