@@ -34,6 +34,22 @@ echo "== The network's templates and their commands"
 "$qbx" template list Demo
 echo "== One device of the network"
 "$qbx" cp get "Demo/Ground floor/Office 0.01" "F:0/C:3:40"
+# The fleet commands on the demo network: export, diff, check and apply to the ground floor. It
+# runs after the windows' pictures, which show the network as the demo built it.
+many_devices() {
+  echo "== Working with many devices"
+  # diff and check end with status 1 when something differs: the demo shows it and goes on.
+  sets="$QBX_HOME/sets"
+  mkdir -p "$sets"
+  "$qbx" config export "Demo/Ground floor/Office 0.01" "$sets/office.par"
+  "$qbx" config export "$sets/office.par" "$sets/office.json"
+  "$qbx" config diff "$sets/office.par" "Demo/Ground floor/Office 0.02" || echo "(status $?: they differ)"
+  "$qbx" config check Demo --against "$sets/office.par" || echo "(status $?: devices deviate)"
+  "$qbx" config apply "$sets/office.par" 'Demo/Ground floor/*' --dry-run
+  "$qbx" config apply "$sets/office.par" 'Demo/Ground floor/*'
+  "$qbx" config check Demo --against "$sets/office.json" --template "Korvane mbxn_9_1_02" ||
+    echo "(status $?: devices deviate)"
+}
 shots="$root/build/demo-screenshots"
 # Waits until the plug-in's process of the last script has ended.
 wait_for_plugin_end() {
@@ -188,6 +204,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   else
     echo "Screenshots: $(cd "$shots" && find . -name '*.png' | sort | tr '\n' ' ')"
   fi
+  many_devices
   echo "== qbx configure \"Demo/Ground floor/Office 0.01\" --headless"
   "$qbx" configure "Demo/Ground floor/Office 0.01" --headless
   echo "Done: the director created the plug-in, opened network \"Demo\" and opened \"Demo/Ground floor/Office 0.01\" with its values (screenshots above)."
@@ -197,4 +214,5 @@ fi
 # A display: qbx configure opens the device in the plug-in's window and waits until you close it.
 echo "== qbx configure \"Demo/Ground floor/Office 0.01\": the demo ends when you close the window"
 QBX_HEADLESS=0 "$qbx" configure "Demo/Ground floor/Office 0.01"
+many_devices
 echo "Done: the director created the plug-in, opened network \"Demo\" and opened \"Demo/Ground floor/Office 0.01\" in the plug-in's window."

@@ -23,7 +23,8 @@ class DeviceWrite {
         : set_(set),
           target_(target),
           hooks_(hooks),
-          retry_(log_, [] { return true; }, fail_),
+          retry_(
+              log_, [] { return true; }, fail_),
           rules_(constantCatalogue(), source(), writeHooks(), retry_) {}
 
     // Reads the device and the rows in which it differs from the set.
@@ -38,7 +39,8 @@ class DeviceWrite {
         for (size_t i = 0; i < rows.size(); ++i) {
             if (hooks_.stopRequested()) throw Stop{};
             if (hooks_.row) hooks_.row(static_cast<int>(i), static_cast<int>(rows.size()));
-            const rules::RowWrite w = rules_.writeRow(*target, rows[i], rules::Pass::SeveralDevices);
+            const rules::RowWrite w =
+                rules_.writeRow(*target, rows[i], rules::Pass::SeveralDevices);
             if (w.bound)
                 result.refused.push_back(rowInfo(rows[i]).name);
             else

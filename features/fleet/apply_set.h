@@ -42,7 +42,7 @@ struct ApplyOptions {
 // What the caller sees and decides while the set is written.
 struct ApplyHooks {
     std::function<void(int device, int devices, const std::string& path)> device;  // starts
-    std::function<void(int row, int rows)> row;                 // before each row written
+    std::function<void(int row, int rows)> row;                  // before each row written
     std::function<bool()> stopRequested = [] { return false; };  // asked before each row
     std::function<void()> waitForTypeChange = [] {};  // between a type's index and its name
     std::function<void(const std::string&)> log = [](const std::string&) {};  // retries, errors

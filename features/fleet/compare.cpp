@@ -5,8 +5,7 @@
 
 namespace fleet {
 
-std::vector<Difference> compare(const Set& first, const Set& second, Rows rows,
-                                bool firstDecides) {
+std::vector<Difference> compare(const Set& first, const Set& second, Rows rows, bool firstDecides) {
     std::vector<Difference> out;
     auto differ = [&](const parfile::Record& a, const parfile::Record& b) {
         return a != b && !(firstDecides && !a);

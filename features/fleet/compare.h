@@ -23,7 +23,8 @@ struct Difference {
 
 enum class Rows {
     All,      // every row
-    General,  // the rows synchronisation copies: device-specific ones (sensor IDs, offsets) left out
+    General,  // the rows synchronisation copies: device-specific ones (sensor IDs, offsets) left
+              // out
 };
 
 // The rows in which `first` and `second` differ, in row order. With `firstDecides` a row that

@@ -19,19 +19,18 @@ constexpr std::array<const char*, model::kFirstChannelCpRow> kNodeTypes = {
     "UNVT_str_hex4", "SNVT_state",    "SNVT_setting",  "SNVT_setting",  "SNVT_setting",
     "SNVT_setting",  "SNVT_time_sec"};
 constexpr std::array<const char*, model::kCpRowsPerChannel> kChannelTypes = {
-    "SNVT_temp_p",  "SNVT_temp_p",   "SNVT_temp_p", "SNVT_nv_type", "SNVT_nv_type",
-    "UNVT_str_hex4", "SNVT_count", "SNVT_lev_cont", "SNVT_time_sec"};
+    "SNVT_temp_p",   "SNVT_temp_p", "SNVT_temp_p",   "SNVT_nv_type", "SNVT_nv_type",
+    "UNVT_str_hex4", "SNVT_count",  "SNVT_lev_cont", "SNVT_time_sec"};
 
 std::array<RowInfo, model::kCpRows> makeRowInfos() {
     std::array<RowInfo, model::kCpRows> infos;
     const auto& c = constantCatalogue();
     for (int row = 0; row < model::kCpRows; ++row) {
         const auto& e = c.CpTable[row];
-        const char* type =
-            row < model::kFirstChannelCpRow
-                ? kNodeTypes[static_cast<size_t>(row)]
-                : kChannelTypes[static_cast<size_t>((row - model::kFirstChannelCpRow) %
-                                                    model::kCpRowsPerChannel)];
+        const char* type = row < model::kFirstChannelCpRow
+                               ? kNodeTypes[static_cast<size_t>(row)]
+                               : kChannelTypes[static_cast<size_t>(
+                                     (row - model::kFirstChannelCpRow) % model::kCpRowsPerChannel)];
         infos[static_cast<size_t>(row)] = {e.CpRef, e.CpOwner, e.CpName, type, e.CpSyncable};
     }
     return infos;
@@ -68,7 +67,8 @@ Set readDevice(const std::shared_ptr<netdb::AppDevice>& device, platform::Failur
                                       "The property " + reference + " is not available");
             if (row == model::kCpDiConfigRow)
                 for (int j = 0; j < model::kChannelCount; ++j) set.elements[j] = cp->Element(j);
-            set.rows[row] = cp->Value();
+            // An empty value is no value, as the window's parameter file saves it.
+            if (std::string value = cp->Value(); !value.empty()) set.rows[row] = std::move(value);
         });
         if (step != platform::StepResult::Done)
             throw platform::Error(platform::errc::kState, "fleet",

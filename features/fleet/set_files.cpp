@@ -47,7 +47,8 @@ std::string encodeJson(const Set& set) {
 
 // The row a file's entry names; its reference, when given, must be the catalogue's.
 int checkedRow(int row, const std::string& reference, const std::string& where) {
-    if (row < 0 || row >= model::kCpRows) unreadable(where + ": there is no row " + std::to_string(row));
+    if (row < 0 || row >= model::kCpRows)
+        unreadable(where + ": there is no row " + std::to_string(row));
     if (!reference.empty() && reference != rowInfo(row).reference)
         unreadable(where + ": row " + std::to_string(row) + " is " + rowInfo(row).reference +
                    ", not " + reference);
@@ -88,8 +89,8 @@ Set decodeJson(std::string_view bytes) {
 const char* const kCsvHeader = "row,element,reference,owner,name,type,value";
 
 void csvField(std::string& out, const std::string& text, bool quoteEmpty) {
-    const bool quote = (quoteEmpty && text.empty()) ||
-                       text.find_first_of(",\"\r\n") != std::string::npos;
+    const bool quote =
+        (quoteEmpty && text.empty()) || text.find_first_of(",\"\r\n") != std::string::npos;
     if (!quote) {
         out += text;
         return;
@@ -194,8 +195,7 @@ Set decodeCsv(std::string_view bytes) {
         const int row = checkedRow(csvNumber(r[0], "the row", line), r[2].value_or(""), where);
         if (row == kDi) {
             const int j = csvNumber(r[1], "the element", line);
-            if (j < 0 || j >= model::kChannelCount)
-                unreadable(where + ": the element is 0 to 8");
+            if (j < 0 || j >= model::kChannelCount) unreadable(where + ": the element is 0 to 8");
             set.elements[j] = r[6];
             set.rows[row] = set.elements[0];
         } else {

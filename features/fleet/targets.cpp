@@ -24,9 +24,9 @@ std::vector<Device> networkDevices(netdb::ObjectServer& server, const std::strin
     if (templateName) {
         auto found = system->TemplateLibrary().deviceTemplates().find(*templateName);
         if (!found)
-            throw platform::Error(platform::errc::kNotFound, "fleet",
-                                  "The network \"" + network + "\" has no device template \"" +
-                                      *templateName + "\"");
+            throw platform::Error(
+                platform::errc::kNotFound, "fleet",
+                "The network \"" + network + "\" has no device template \"" + *templateName + "\"");
         name = found->Name();
     }
     std::vector<Device> devices;
@@ -58,9 +58,9 @@ std::vector<Device> resolveTarget(netdb::ObjectServer& server, const std::string
     auto system = netdb::openFirstSystem(server, parts->network);
     auto sub = system->Subsystems().find(parts->subsystem);
     if (!sub)
-        throw platform::Error(platform::errc::kNotFound, "fleet",
-                              "The network \"" + parts->network + "\" has no subsystem \"" +
-                                  parts->subsystem + "\"");
+        throw platform::Error(
+            platform::errc::kNotFound, "fleet",
+            "The network \"" + parts->network + "\" has no subsystem \"" + parts->subsystem + "\"");
     std::vector<Device> devices;
     for (auto& dev : sub->AppDevices().All())
         if (isFamilyDevice(*dev) && (!templateName || dev->Template()->Name() == *templateName))

@@ -1,7 +1,6 @@
 // qbx config export|diff|check|apply: parameter sets of many devices (features/fleet).
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <iomanip>
@@ -31,36 +30,38 @@ void startSimulator(Context& ctx) {
 
 std::string shown(const parfile::Record& r) { return r ? "\"" + *r + "\"" : "(none)"; }
 
-// A set from a device path or a file.
-fleet::Set setOf(Context& ctx, const std::string& word) {
-    if (fleet::looksLikeSetFile(word)) {
-        auto set = fleet::readSetFile(word);
-        return fleet::withSeparator(std::move(set),
-                                    std::string(1, ctx.server().store()->decimalSeparator()));
-    }
+// A device's set, read as the simulated devices answer in this process.
+fleet::Set deviceSet(Context& ctx, const std::string& path) {
     startSimulator(ctx);
     platform::FailWithError fail;
-    return fleet::readDevice(ctx.device(word), fail);
+    return fleet::readDevice(ctx.device(path), fail);
+}
+
+// A set from a device path or a file; a parameter file of the other decimal separator converted.
+fleet::Set setOf(Context& ctx, const std::string& word) {
+    if (!fleet::looksLikeSetFile(word)) return deviceSet(ctx, word);
+    return fleet::withSeparator(fleet::readSetFile(word),
+                                std::string(1, ctx.server().store()->decimalSeparator()));
+}
+
+// --format, else the file name's extension.
+fleet::Format formatOf(const Args& args, const std::filesystem::path& file) {
+    const std::string* name = args.option("format");
+    if (!name) return fleet::formatOfPath(file);
+    try {
+        return fleet::formatNamed(*name);
+    } catch (const platform::Error& e) {
+        throw UsageError(e.description);
+    }
 }
 
 int exportSet(Context& ctx, const Args& args) {
     const std::string& source = args.at(1, "the device");
     const std::filesystem::path file = args.at(2, "the file");
-    fleet::Format format = fleet::formatOfPath(file);
-    if (const std::string* name = args.option("format")) try {
-            format = fleet::formatNamed(*name);
-        } catch (const platform::Error& e) {
-            throw UsageError(e.description);
-        }
-    fleet::Set set;
-    if (fleet::looksLikeSetFile(source)) {
-        set = fleet::readSetFile(source);  // converted as it is, separators included
-    } else {
-        startSimulator(ctx);
-        platform::FailWithError fail;
-        set = fleet::readDevice(ctx.device(source), fail);
-    }
-    fleet::writeSetFile(file, set, format);
+    // A file is converted as it is, separators included.
+    const fleet::Set set =
+        fleet::looksLikeSetFile(source) ? fleet::readSetFile(source) : deviceSet(ctx, source);
+    fleet::writeSetFile(file, set, formatOf(args, file));
     std::cout << source << " written to " << file.string() << "\n";
     return 0;
 }
@@ -71,14 +72,15 @@ void applyUserLanguage() {
     text::applyLanguage(language.empty() ? "english" : language);
 }
 
-nlohmann::json differenceJson(const fleet::Difference& d) {
+// A difference with its two values named `first` and `second` ("a" and "b", "set" and "device").
+nlohmann::json differenceJson(const fleet::Difference& d, const char* first, const char* second) {
     const auto& info = fleet::rowInfo(d.row);
     nlohmann::json j = {{"row", d.row},
                         {"name", info.name},
                         {"owner", info.owner},
                         {"reference", info.reference},
-                        {"first", d.first ? nlohmann::json(*d.first) : nullptr},
-                        {"second", d.second ? nlohmann::json(*d.second) : nullptr},
+                        {first, d.first ? nlohmann::json(*d.first) : nullptr},
+                        {second, d.second ? nlohmann::json(*d.second) : nullptr},
                         {"help", fleet::shortName(d.row)},
                         {"general", info.general}};
     if (d.element >= 0) j["element"] = d.element;
@@ -94,11 +96,10 @@ std::string rowName(const fleet::Difference& d) {
 int diff(Context& ctx, const Args& args) {
     const auto a = setOf(ctx, args.at(1, "A"));
     const auto b = setOf(ctx, args.at(2, "B"));
-    applyUserLanguage();
     const auto differences = fleet::compare(a, b, fleet::Rows::All);
     if (args.json()) {
         nlohmann::json out = nlohmann::json::array();
-        for (const auto& d : differences) out.push_back(differenceJson(d));
+        for (const auto& d : differences) out.push_back(differenceJson(d, "a", "b"));
         printJson(out);
     } else {
         for (const auto& d : differences)
@@ -126,7 +127,7 @@ int check(Context& ctx, const Args& args) {
     for (const auto& c : checks) {
         anyDeviates = anyDeviates || !c.deviating.empty() || !c.error.empty();
         nlohmann::json rows = nlohmann::json::array();
-        for (const auto& d : c.deviating) rows.push_back(differenceJson(d));
+        for (const auto& d : c.deviating) rows.push_back(differenceJson(d, "set", "device"));
         out.push_back({{"device", c.path},
                        {"deviating", c.deviating.size()},
                        {"rows", rows},
@@ -151,7 +152,8 @@ extern "C" void onInterrupt(int) { gStop = 1; }
 class Progress {
   public:
     enum class Shown { Bar, Lines, Nothing };
-    explicit Progress(Shown shown) : terminal_(shown == Shown::Bar), quiet_(shown == Shown::Nothing), start_(Clock::now()) {}
+    explicit Progress(Shown shown)
+        : terminal_(shown == Shown::Bar), quiet_(shown == Shown::Nothing), start_(Clock::now()) {}
 
     void device(int d, int devices, const std::string& path) {
         device_ = d;
@@ -182,8 +184,8 @@ class Progress {
         if (device_ > 0) {
             const auto elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
             const int left = static_cast<int>(elapsed / device_ * (devices_ - device_));
-            line << "  about " << left / 60 << ":" << std::setw(2) << std::setfill('0')
-                 << left % 60 << " left";
+            line << "  about " << left / 60 << ":" << std::setw(2) << std::setfill('0') << left % 60
+                 << " left";
         }
         std::cout << line.str() << "\033[K" << std::flush;
     }
@@ -216,7 +218,8 @@ std::string resultLine(const fleet::DeviceResult& r) {
         default:
             break;
     }
-    for (const auto& name : r.refused) line += "\n    " + name + " not written: the variable is bound";
+    for (const auto& name : r.refused)
+        line += "\n    " + name + " not written: the variable is bound";
     return line;
 }
 
@@ -263,12 +266,12 @@ int apply(Context& ctx, const Args& args) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& r : results) {
         using fleet::Outcome;
-        allWritten = allWritten && (r.outcome == Outcome::Written ||
-                                    r.outcome == Outcome::Unchanged ||
-                                    r.outcome == Outcome::WouldChange);
+        allWritten =
+            allWritten && (r.outcome == Outcome::Written || r.outcome == Outcome::Unchanged ||
+                           r.outcome == Outcome::WouldChange);
         if (json) {
             nlohmann::json changes = nlohmann::json::array();
-            for (const auto& d : r.changes) changes.push_back(differenceJson(d));
+            for (const auto& d : r.changes) changes.push_back(differenceJson(d, "set", "device"));
             out.push_back({{"device", r.path},
                            {"result", fleet::outcomeName(r.outcome)},
                            {"rowsWritten", r.rowsWritten},
@@ -291,10 +294,16 @@ int apply(Context& ctx, const Args& args) {
 
 int runConfig(Context& ctx, const Args& args) {
     const std::string& verb = args.at(0, "export, diff, check or apply");
+    applyUserLanguage();
     if (verb == "export") return exportSet(ctx, args);
-    if (verb == "diff") return diff(ctx, args);
-    if (verb == "check") return check(ctx, args);
-    return apply(ctx, args);
+    if (verb == "apply") return apply(ctx, args);
+    // Status 1 says that sets differ, so a failure to read one exits with 2.
+    try {
+        return verb == "diff" ? diff(ctx, args) : check(ctx, args);
+    } catch (const platform::Error& e) {
+        std::cerr << "qbx config " << verb << ": " << e.description << "\n";
+        return 2;
+    }
 }
 
 }  // namespace qbx

@@ -19,11 +19,11 @@ namespace {
 
 using netdb::testing::TestHome;
 
-constexpr int kMinSetpoint = 0;   // UCPTspMinValue, general
-constexpr int kMaxSetpoint = 1;   // UCPTspMaxValue, general
-constexpr int kOffset0 = 19;      // SCPTtempOffset of channel 0, device-specific
-constexpr int kSensorId0 = 22;    // UCPTenoceanID of channel 0, device-specific
-constexpr int kNvType1Of0 = 20;   // SCPTnvType of nvoMultiOut_1_1, general
+constexpr int kMinSetpoint = 0;  // UCPTspMinValue, general
+constexpr int kMaxSetpoint = 1;  // UCPTspMaxValue, general
+constexpr int kOffset0 = 19;     // SCPTtempOffset of channel 0, device-specific
+constexpr int kSensorId0 = 22;   // UCPTenoceanID of channel 0, device-specific
+constexpr int kNvType1Of0 = 20;  // SCPTnvType of nvoMultiOut_1_1, general
 constexpr int kDi = model::kCpDiConfigRow;
 
 class Fleet : public ::testing::Test {
@@ -32,7 +32,8 @@ class Fleet : public ::testing::Test {
         text::applyLanguage("english");
         for (int i = 0; i < 5; ++i) {
             const std::string name = "Room " + std::to_string(i);
-            devices.push_back({"Net/Floor/" + name, home.addVariantDevice("Net", "Floor", name, 9)});
+            devices.push_back(
+                {"Net/Floor/" + name, home.addVariantDevice("Net", "Floor", name, 9)});
         }
         sim = netdb::sim::DeviceSimulator::start(home.server(), loop);
     }
@@ -79,8 +80,8 @@ TEST_F(Fleet, EveryFormatCarriesTheSetWithoutLoss) {
     Set s = read(0);
     // The row metadata the files carry is the device's own.
     for (int row = 0; row < model::kCpRows; ++row) {
-        auto cp = model::GetCpByTypeIndex(rowInfo(row).reference, devices[0].device, noTransfer,
-                                          fail);
+        auto cp =
+            model::GetCpByTypeIndex(rowInfo(row).reference, devices[0].device, noTransfer, fail);
         EXPECT_EQ(rowInfo(row).name, cp->Name()) << row;
         EXPECT_EQ(rowInfo(row).type, cp->Type()) << row;
     }
@@ -94,7 +95,8 @@ TEST_F(Fleet, EveryFormatCarriesTheSetWithoutLoss) {
     for (Format f : {Format::Par, Format::Json, Format::Csv}) {
         const Set back = decodeSet(encodeSet(s, f), f);
         EXPECT_TRUE(compare(s, back, Rows::All).empty()) << static_cast<int>(f);
-        EXPECT_EQ(encodeSet(back, Format::Par), par) << "par -> " << static_cast<int>(f) << " -> par";
+        EXPECT_EQ(encodeSet(back, Format::Par), par)
+            << "par -> " << static_cast<int>(f) << " -> par";
     }
 }
 

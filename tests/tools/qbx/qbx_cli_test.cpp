@@ -216,6 +216,7 @@ TEST_F(QbxCli, ConfigVerbsAnswerWithTheirExitStatus) {
         {{"config", "diff", set}, "B"},
         {{"config", "check", "Demo"}, "--against"},
         {{"config", "export", office1, set, "--format", "xml"}, "xml"},
+        {{"config", "diff", (home / "none.par").string(), office1}, "none.par"},
     };
     for (const auto& c : usage) {
         auto r = qbx(c.args);
@@ -226,4 +227,30 @@ TEST_F(QbxCli, ConfigVerbsAnswerWithTheirExitStatus) {
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--dry-run", "--retry-failed", "--all", "--template"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+// Ctrl-C during an apply: the device being written stops after its current value, the others
+// are not reached, and the list for --retry-failed holds all of them.
+TEST_F(QbxCli, AnInterruptStopsTheApplyAndSaysWhatWasNotWritten) {
+    ASSERT_EQ(qbx({"init"}).status, 0);
+    ASSERT_EQ(qbx({"demo-network"}).status, 0);
+    const std::string office1 = "Demo/Ground floor/Office 0.01";
+    const std::string set = (home / "office.par").string();
+    ASSERT_EQ(qbx({"config", "export", "Demo/Ground floor/Office 0.02", set}).status, 0);
+    // Slow devices: reading one takes about two seconds.
+    for (const char* dev : {"Office 0.01", "Reception"})
+        ASSERT_EQ(qbx({"sim", "fault", std::string("Demo/Ground floor/") + dev, "--latency", "20"})
+                      .status,
+                  0);
+    const std::string cmd = std::string("'") + QBX_EXE + "' --home '" + (home / "h").string() +
+                            "' config apply '" + set + "' '" + office1 +
+                            "' 'Demo/Ground floor/Reception' >'" + (home / "out").string() +
+                            "' 2>&1 & pid=$!; sleep 1; kill -INT $pid; wait $pid";
+    const int rc = std::system(cmd.c_str());
+    const std::string out = platform::readFile(home / "out");
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 1) << out;
+    EXPECT_NE(out.find(office1 + ": stopped after 0 of "), std::string::npos) << out;
+    EXPECT_NE(out.find("Reception: not reached"), std::string::npos) << out;
+    EXPECT_EQ(platform::readFile(home / "h/fleet/apply-failed.txt"),
+              office1 + "\nDemo/Ground floor/Reception\n");
 }

@@ -1,0 +1,191 @@
+// The fleet commands over 1000 devices at zero bus latency on the virtual clock: a compliance
+// check (every device read and compared with a set) and an apply (every device read, three
+// general rows written by the write rules and read back, one of them a type change), each beside
+// the same reads, or reads and writes, done directly with SQLite on the same database in the
+// same run. The five-second wait after a type change is counted (`type_waits`), not slept.
+//
+// The template has 1000 devices, 20 in each of 50 subsystems; the simulator answers for them.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_home.h"
+#include "features/fleet/apply_set.h"
+#include "model/display_tables.h"
+#include "platform/core/event_loop.h"
+#include "platform/netdb/netdb.h"
+#include "platform/netdb/sim/device_simulator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kDevices = 1000;
+constexpr int kSubsystems = 50;
+constexpr int kRowsApplied = 3;
+
+struct Bench {
+    Bench() : home(makeBenchHome("fleet-bench", kDevices, kSubsystems).home) {
+        platform::EventLoop::reset(true);
+        server = std::make_unique<netdb::ObjectServer>(home);
+        server->Open();
+        sim = netdb::sim::DeviceSimulator::start(*server);
+        devices = fleet::networkDevices(*server, "Bench", std::nullopt);
+        platform::FailWithError fail;
+        approved = fleet::readDevice(devices.front().device, fail);
+    }
+    ~Bench() {
+        sim->stop();
+        server.reset();
+        fs::remove_all(home);
+    }
+    // The approved set with new setpoint limits and nvoMultiOut_1_1 as a switch, or back.
+    fleet::Set changed(bool back) const {
+        fleet::Set s = approved;
+        if (back) return s;
+        s.rows[0] = "-2,50";
+        s.rows[1] = "2,50";
+        s.rows[20] = std::string(model::nvType("SNVT_switch")->descriptor);
+        return s;
+    }
+
+    fs::path home;
+    std::unique_ptr<netdb::ObjectServer> server;
+    std::shared_ptr<netdb::sim::DeviceSimulator> sim;
+    std::vector<fleet::Device> devices;
+    fleet::Set approved;
+};
+
+Bench& bench() {
+    static Bench b;
+    return b;
+}
+
+std::map<std::string, double> timesMs;
+
+void BM_Check(benchmark::State& st) {
+    auto& b = bench();
+    size_t deviating = 0;
+    for (auto _ : st)
+        for (const auto& c : fleet::check(*b.server, "Bench", std::nullopt, b.approved))
+            deviating += c.deviating.size();
+    st.counters["devices"] = double(b.devices.size());
+    st.counters["deviating"] = double(deviating) / double(st.iterations());
+}
+
+void BM_Apply(benchmark::State& st) {
+    auto& b = bench();
+    int64_t writes = 0, waits = 0, iteration = 0;
+    fleet::ApplyHooks hooks;
+    hooks.waitForTypeChange = [&] { ++waits; };
+    for (auto _ : st) {
+        // Every run changes the rows on every device: the set and its opposite take turns.
+        const auto set = b.changed(iteration++ % 2 == 1);
+        for (const auto& r : fleet::applySet(set, b.devices, {}, hooks)) writes += r.rowsWritten;
+    }
+    st.counters["writes"] = double(writes) / double(st.iterations());
+    st.counters["type_waits"] = double(waits) / double(st.iterations());
+}
+
+// The baselines: per device one read transaction with one statement for all its property
+// values; for the apply also `kRowsApplied` updates, each read back.
+struct Direct {
+    Direct() {
+        sqlite3_open_v2((bench().home / "netdb.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_prepare_v2(db, "SELECT id, value FROM cp WHERE holder_kind = 2 AND holder_id = ?",
+                           -1, &values, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE cp SET value = ? WHERE id = ?", -1, &update, nullptr);
+        sqlite3_prepare_v2(db, "SELECT value FROM cp WHERE id = ?", -1, &select, nullptr);
+    }
+    ~Direct() {
+        for (auto* s : {values, update, select}) sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    std::vector<std::pair<int64_t, std::string>> read(int64_t device) {
+        std::vector<std::pair<int64_t, std::string>> out;
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_bind_int64(values, 1, device);
+        while (sqlite3_step(values) == SQLITE_ROW)
+            out.emplace_back(sqlite3_column_int64(values, 0),
+                             reinterpret_cast<const char*>(sqlite3_column_text(values, 1)));
+        sqlite3_reset(values);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        return out;
+    }
+    void write(int64_t id, const std::string& value) {
+        sqlite3_bind_text(update, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, 2, id);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        sqlite3_bind_int64(select, 1, id);
+        if (sqlite3_step(select) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(select, 0));
+        sqlite3_reset(select);
+    }
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt *values = nullptr, *update = nullptr, *select = nullptr;
+};
+
+void BM_CheckDirectSqlite(benchmark::State& st) {
+    Direct direct;
+    for (auto _ : st)
+        for (const auto& d : bench().devices) benchmark::DoNotOptimize(direct.read(d.device->id()));
+}
+
+void BM_ApplyDirectSqlite(benchmark::State& st) {
+    Direct direct;
+    for (auto _ : st)
+        for (const auto& d : bench().devices) {
+            const auto values = direct.read(d.device->id());
+            for (int i = 0; i < kRowsApplied; ++i)
+                direct.write(values[static_cast<size_t>(i)].first,
+                             values[static_cast<size_t>(i)].second);
+        }
+}
+
+// Prints, after the runs, each command beside its direct baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration) {
+                // "BM_Check/iterations:1" is BM_Check.
+                const std::string name = r.benchmark_name();
+                timesMs[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
+            }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, const char*> pairs[] = {{"BM_Check", "BM_CheckDirectSqlite"},
+                                                             {"BM_Apply", "BM_ApplyDirectSqlite"}};
+        for (const auto& [command, direct] : pairs) {
+            if (!timesMs.contains(command) || !timesMs.contains(direct)) continue;
+            std::printf("%s over %d devices: %.0f ms, direct SQLite %.1f ms, ratio %.0f\n", command,
+                        kDevices, timesMs[command], timesMs[direct],
+                        timesMs[command] / timesMs[direct]);
+        }
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_Check)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDirectSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Apply)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyDirectSqlite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
