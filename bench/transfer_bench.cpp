@@ -177,6 +177,7 @@ int64_t writesPerDevice(Pass pass) {
 
 // One device: every row in use written and read back, as a transfer to the opened device.
 void BM_OneDevice(benchmark::State& st) {
+    bench();  // the home of 1000 devices is made before the clock runs
     int64_t writes = 0, waits = 0;
     for (auto _ : st) writes += writeDevices(1, Pass::OneDevice, waits);
     report(st, writes, waits);
@@ -185,6 +186,7 @@ void BM_OneDevice(benchmark::State& st) {
 // A synchronisation of the template to the first `range(0)` devices.
 void BM_Synchronise(benchmark::State& st) {
     const int count = static_cast<int>(st.range(0));
+    bench();
     int64_t writes = 0, waits = 0;
     for (auto _ : st) writes += writeDevices(count, Pass::SeveralDevices, waits);
     report(st, writes, waits);

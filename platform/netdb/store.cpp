@@ -43,10 +43,35 @@ FieldBus& Store::requireFieldBus() {
 }
 
 char Store::decimalSeparator() {
+    if (readingTogether_ > 0 && separator_) return *separator_;
     if (!registry_) registry_ = std::make_unique<platform::Registry>(home / "registry.db");
     std::string s =
         registry_->getString(platform::Hive::User, "Control Panel\\International", "sDecimal");
-    return s.empty() ? ',' : s[0];
+    const char separator = s.empty() ? ',' : s[0];
+    if (readingTogether_ > 0) separator_ = separator;
+    return separator;
+}
+
+void Store::readTogether(const std::function<void()>& fn) {
+    auto& database = db();
+    // The outermost call opens the read transaction; a write inside ends it and opens it anew
+    // (platform::SqliteDb::transaction).
+    const bool outermost = readingTogether_ == 0 && sqlite3_get_autocommit(database.handle()) != 0;
+    if (outermost) database.exec("BEGIN");
+    ++readingTogether_;
+    auto end = [&] {
+        if (--readingTogether_ == 0) separator_.reset();
+        // Never left inside a transaction, even when the commit fails.
+        if (outermost && sqlite3_exec(database.handle(), "COMMIT", nullptr, nullptr, nullptr) != 0)
+            sqlite3_exec(database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    try {
+        fn();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
 }
 
 namespace {
