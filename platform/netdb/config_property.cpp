@@ -82,9 +82,10 @@ void notify(Store& store, Holder holder, int64_t holderId, ValueAccess::Kind kin
 
 ConfigProperty::Row ConfigProperty::readRow(Row r) const {
     if (r.holder == Holder::Device && store_->behaviour) {
+        const int64_t before = store_->changesMade();
         notify(*store_, r.holder, r.holderId, ValueAccess::Kind::ReadCp,
                referenceOf(r.owner, r.ownerRef, r.scope, r.typeIndex), nullptr);
-        r = row();  // the simulator may have changed it
+        if (store_->changesMade() != before) r = row();  // the simulator changed the database
     }
     return r;
 }

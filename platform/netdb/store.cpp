@@ -74,6 +74,16 @@ void Store::readTogether(const std::function<void()>& fn) {
     end();
 }
 
+int64_t Store::changesMade() { return sqlite3_total_changes64(db().handle()); }
+
+std::optional<uint32_t> Store::readVersion() {
+    if (readingTogether_ == 0 || !db_ || sqlite3_get_autocommit(db_->handle())) return std::nullopt;
+    unsigned int version = 0;
+    if (sqlite3_file_control(db_->handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version) != 0)
+        return std::nullopt;
+    return version;
+}
+
 namespace {
 std::string selectSql(std::string_view table, std::string_view column) {
     return "SELECT " + std::string(column) + " FROM " + std::string(table) + " WHERE id = ?";

@@ -59,6 +59,14 @@ class Store : public std::enable_shared_from_this<Store> {
     // as usual; nested calls join the outer one.
     void readTogether(const std::function<void()>& fn);
 
+    // The rows this service's connection has changed so far: a reader compares it before and
+    // after handing an access to the device behaviour to learn whether the behaviour wrote.
+    int64_t changesMade();
+    // Inside readTogether(): a number that stays the same while the database does (no write of
+    // this connection, and other connections' writes are not seen inside the read transaction);
+    // nothing outside, where every read must go to the database.
+    std::optional<uint32_t> readVersion();
+
     // Single-column access to a row by id; throws when the row no longer exists.
     std::string text(std::string_view table, std::string_view column, int64_t id);
     int64_t integer(std::string_view table, std::string_view column, int64_t id);

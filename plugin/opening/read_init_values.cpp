@@ -76,14 +76,14 @@ bool ReadInitValues(editor::fMain& form, editor::Session& session, bool catalogu
                 if (!read) read = resolved(property, row.CpRef).Read();
                 return *read;
             };
+            // The device value before the fields, so the fields' change handling finds both
+            // equal and leaves them unmarked.
+            rec.step([&] { row.CpValue = device().value(); });
             if (i == model::kCpDiConfigRow)
                 rec.step([&] {
                     for (int j = 0; j < model::kChannelCount; ++j)
                         form.txtNcielement[j].setText(device().element(j));
                 });
-            // The device value before the field, so the field's change handling finds both
-            // equal and leaves the field unmarked.
-            rec.step([&] { row.CpValue = device().value(); });
             rec.step([&] { form.txtnci[i].setText(device().value()); });
         }
         rec.step([&] { editor::UpdateView(form, session, 100, true, "", 0); });
