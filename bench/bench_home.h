@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/netdb/device_behaviour.h"
+
 namespace netdb::sim {
 class DeviceSimulator;
 }
@@ -33,3 +35,21 @@ struct OpenedOffice {
     std::shared_ptr<netdb::sim::DeviceSimulator> sim;
 };
 OpenedOffice openOffice();
+
+// Counts the device accesses (reads and writes of values) on their way to the simulator.
+class CountingBehaviour : public netdb::DeviceBehaviour {
+  public:
+    explicit CountingBehaviour(std::shared_ptr<netdb::DeviceBehaviour> next)
+        : next_(std::move(next)) {}
+    void beforeAccess(const netdb::ValueAccess& a) override {
+        ++accesses;
+        next_->beforeAccess(a);
+    }
+    void afterWrite(const netdb::ValueAccess& a, const std::string& v) override {
+        next_->afterWrite(a, v);
+    }
+    int64_t accesses = 0;
+
+  private:
+    std::shared_ptr<netdb::DeviceBehaviour> next_;
+};

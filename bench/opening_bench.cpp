@@ -12,12 +12,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_home.h"
+#include "model/cp_lookup.h"
+#include "model/device_reads.h"
 #include "platform/core/event_loop.h"
+#include "platform/core/failure_policy.h"
 #include "platform/netdb/netdb.h"
 #include "platform/netdb/platform_home.h"
 #include "platform/netdb/sim/device_simulator.h"
@@ -31,24 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kPath = "Bench/Floor/Office";
-
-// Counts the device accesses (reads and writes of values) on their way to the simulator.
-class CountingBehaviour : public netdb::DeviceBehaviour {
-  public:
-    explicit CountingBehaviour(std::shared_ptr<netdb::sim::DeviceSimulator> sim)
-        : sim_(std::move(sim)) {}
-    void beforeAccess(const netdb::ValueAccess& a) override {
-        ++accesses;
-        sim_->beforeAccess(a);
-    }
-    void afterWrite(const netdb::ValueAccess& a, const std::string& v) override {
-        sim_->afterWrite(a, v);
-    }
-    int64_t accesses = 0;
-
-  private:
-    std::shared_ptr<netdb::sim::DeviceSimulator> sim_;
-};
 
 // The platform home, the device, the plug-in with its director and the simulator.
 struct Bench {
@@ -105,6 +92,12 @@ void readDirectly(sqlite3* db, int64_t deviceId, int64_t& values) {
     }
 }
 
+// The catalogue's rows: every input and output variable and every property.
+double catalogueRows() {
+    const auto& c = plugin::state().session.catalogue;
+    return double(c.NviCount + c.NvoCount + c.CpCount);
+}
+
 void BM_Opening(benchmark::State& st) {
     auto& b = bench();
     b.setLatency(0);
@@ -112,6 +105,30 @@ void BM_Opening(benchmark::State& st) {
     const int64_t before = b.counter->accesses;
     for (auto _ : st) b.open();
     st.counters["accesses"] = double(b.counter->accesses - before) / double(st.iterations());
+    st.counters["rows"] = catalogueRows();
+}
+
+// The reads of the device without windows, as a command line checks one device: the catalogue
+// with every variable, then every property the catalogue names, as one read of the service.
+void BM_ModelReads(benchmark::State& st) {
+    auto& b = bench();
+    b.setLatency(0);
+    b.open();
+    const auto device = plugin::state().session.CurrentDevice;
+    model::Catalogue catalogue;
+    const model::TransferState noTransfer;
+    platform::FailWithError fail;
+    const int64_t before = b.counter->accesses;
+    for (auto _ : st)
+        model::readTogether(device, [&] {
+            model::BuildCatalogue(catalogue, device);
+            for (int row = 0; row < catalogue.CpCount; ++row)
+                if (auto cp = model::GetCpByTypeIndex(catalogue.CpTable[row].CpRef, device,
+                                                      noTransfer, fail))
+                    benchmark::DoNotOptimize(cp->Value());
+        });
+    st.counters["accesses"] = double(b.counter->accesses - before) / double(st.iterations());
+    st.counters["rows"] = catalogueRows();
 }
 
 void BM_DirectSqlite(benchmark::State& st) {
@@ -147,6 +164,7 @@ void BM_OpeningWithLatency(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK(BM_Opening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpeningWithLatency)
     ->Arg(20)
@@ -160,20 +178,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.benchmark_name() == "BM_Opening") opening_ = r.GetAdjustedRealTime();
-            if (r.benchmark_name() == "BM_DirectSqlite") direct_ = r.GetAdjustedRealTime();
-        }
+        for (const auto& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (opening_ > 0 && direct_ > 0)
-            GetOutputStream() << "opening " << opening_ << " ms, direct SQLite reads " << direct_
-                              << " ms, ratio " << opening_ / direct_ << "\n";
+        const double direct = times_["BM_DirectSqlite"];
+        for (const auto& [name, what] : {std::pair{"BM_Opening", "opening"},
+                                         std::pair{"BM_ModelReads", "reads without windows"}})
+            if (times_[name] > 0 && direct > 0)
+                GetOutputStream() << what << " " << times_[name] << " ms, direct SQLite reads "
+                                  << direct << " ms, ratio " << times_[name] / direct << "\n";
     }
 
   private:
-    double opening_ = 0, direct_ = 0;
+    std::map<std::string, double> times_;  // the last repetition's time per benchmark
 };
 }  // namespace
 

@@ -47,6 +47,8 @@ struct Bench {
         auto opened = openOffice();
         director = std::move(opened.director);
         sim = std::move(opened.sim);
+        counter = std::make_shared<CountingBehaviour>(sim);
+        plugin::state().Server->SetDeviceBehaviour(counter);
         auto& session = plugin::state().session;
         devices = session.CurrentDevice->Template()->AppDevices().All();
         // The values to write: what "Office" holds, and the types of its multi outputs.
@@ -89,6 +91,7 @@ struct Bench {
     fs::path home;
     std::unique_ptr<plugin::QBXPlugInAPI> director;
     std::shared_ptr<netdb::sim::DeviceSimulator> sim;
+    std::shared_ptr<CountingBehaviour> counter;
     std::vector<std::shared_ptr<netdb::AppDevice>> devices;
     std::map<int, std::string> fields;
     std::map<std::pair<int, bool>, std::string> types;
@@ -107,9 +110,12 @@ Bench& bench() {
 // Per benchmark name, the mean time per iteration; the ratios are printed after the runs.
 std::map<std::string, double> timesMs;
 
-void report(benchmark::State& st, int64_t writes, int64_t waits) {
+// Per iteration: the rows written, the type-change waits counted and, for a pass of the rules,
+// the device accesses (each write and each read-back).
+void report(benchmark::State& st, int64_t writes, int64_t waits, int64_t accesses = -1) {
     st.counters["writes"] = double(writes) / double(st.iterations());
     st.counters["type_waits"] = double(waits) / double(st.iterations());
+    if (accesses >= 0) st.counters["accesses"] = double(accesses) / double(st.iterations());
 }
 
 // The rows the rules write to `count` devices: every row in use with one device, the
@@ -177,17 +183,21 @@ int64_t writesPerDevice(Pass pass) {
 
 // One device: every row in use written and read back, as a transfer to the opened device.
 void BM_OneDevice(benchmark::State& st) {
+    auto& b = bench();  // the home of 1000 devices is made before the clock runs
     int64_t writes = 0, waits = 0;
+    const int64_t before = b.counter->accesses;
     for (auto _ : st) writes += writeDevices(1, Pass::OneDevice, waits);
-    report(st, writes, waits);
+    report(st, writes, waits, b.counter->accesses - before);
 }
 
 // A synchronisation of the template to the first `range(0)` devices.
 void BM_Synchronise(benchmark::State& st) {
     const int count = static_cast<int>(st.range(0));
+    auto& b = bench();
     int64_t writes = 0, waits = 0;
+    const int64_t before = b.counter->accesses;
     for (auto _ : st) writes += writeDevices(count, Pass::SeveralDevices, waits);
-    report(st, writes, waits);
+    report(st, writes, waits, b.counter->accesses - before);
 }
 
 void directBaseline(benchmark::State& st, int count, Pass pass) {
@@ -232,8 +242,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         const std::pair<const char*, const char*> pairs[] = {
             {"BM_OneDevice", "BM_OneDeviceDirectSqlite"},
-            {"BM_Synchronise/100", "BM_SynchroniseDirectSqlite/100"},
-            {"BM_Synchronise/1000", "BM_SynchroniseDirectSqlite/1000"}};
+            {"BM_Synchronise/10/iterations:1", "BM_SynchroniseDirectSqlite/10/iterations:1"},
+            {"BM_Synchronise/100/iterations:1", "BM_SynchroniseDirectSqlite/100/iterations:1"},
+            {"BM_Synchronise/1000/iterations:1", "BM_SynchroniseDirectSqlite/1000/iterations:1"}};
         for (const auto& [pass, direct] : pairs) {
             if (!timesMs.contains(pass) || !timesMs.contains(direct)) continue;
             std::printf("%s: %.3f ms, direct SQLite %.3f ms, ratio %.1f\n", pass, timesMs[pass],
@@ -246,10 +257,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 BENCHMARK(BM_OneDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneDeviceDirectSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Synchronise)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synchronise)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynchroniseDirectSqlite)
     ->Arg(10)
     ->Arg(100)
+    ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectionTree)->Unit(benchmark::kMillisecond);

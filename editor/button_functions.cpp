@@ -13,6 +13,7 @@
 #include "platform/core/scoped_value.h"
 #include "platform/core/steps.h"
 #include "platform/netdb/config_property.h"
+#include "platform/netdb/values/value_types.h"
 
 namespace editor {
 
@@ -67,6 +68,12 @@ void ButtonFunctions::cmb_display_GotFocus(int index) {
 }
 
 std::optional<std::string> ButtonFunctions::deviceElement(int channel) {
+    // The device's value as this opening or the last apply read it: it cannot differ before the
+    // next write, so the element is not read from the device again.
+    const auto known =
+        netdb::values::splitArray(session_.catalogue.CpTable[model::kCpDiConfigRow].CpValue);
+    if (known.size() == static_cast<std::size_t>(model::kChannelCount))
+        return known[static_cast<std::size_t>(channel)];
     try {
         const auto cp =
             session_.GetCpByTypeIndex(session_.catalogue.CpTable[model::kCpDiConfigRow].CpRef);

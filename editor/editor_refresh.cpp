@@ -46,8 +46,8 @@ void EditorRefresh::buttonElements() {
         session_.GetCpByTypeIndex(session_.catalogue.CpTable[model::kCpDiConfigRow].CpRef);
     // The look-up has told the user already; the element fields stay as they are.
     if (!property) return;
-    for (int c = 0; c < model::kChannelCount; ++c)
-        form_.txtNcielement[c].setText(property->Element(c));
+    const auto read = property->Read();  // one read of the device for all elements
+    for (int c = 0; c < model::kChannelCount; ++c) form_.txtNcielement[c].setText(read.element(c));
 }
 
 void EditorRefresh::buttonLists(int c) { showButtonCodes(form_, c); }

@@ -21,6 +21,7 @@ struct CatalogueReads {
 // Rewrites all rows. Each device read is one step whose failure is skipped silently: a row whose
 // NV cannot be read keeps its previous value, and a program ID that cannot be read counts as a
 // program without nvoLearnID. CpValue is never touched. An empty read function fails every step.
-void BuildCatalogue(Catalogue& catalogue, const CatalogueReads& reads);
+// True when every read succeeded.
+bool BuildCatalogue(Catalogue& catalogue, const CatalogueReads& reads);
 
 }  // namespace model

@@ -1,14 +1,32 @@
 #include "model/cp_lookup.h"
 
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/cp_reference.h"
 #include "platform/netdb/app_device.h"
 #include "platform/netdb/config_property.h"
 
 namespace model {
+
+namespace {
+// The scope and type index of a key written exactly as cpKey writes them, else nothing.
+std::optional<std::pair<int, int>> keyNumbers(std::string_view key) {
+    const auto colon = key.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    int scope = 0, typeIndex = 0;
+    const char* end = key.data() + key.size();
+    const auto [scopeEnd, e1] = std::from_chars(key.data(), key.data() + colon, scope);
+    const auto [indexEnd, e2] = std::from_chars(key.data() + colon + 1, end, typeIndex);
+    if (e1 != std::errc() || e2 != std::errc() || scopeEnd != key.data() + colon || indexEnd != end)
+        return std::nullopt;
+    if (cpKey(scope, typeIndex) != key) return std::nullopt;
+    return std::pair{scope, typeIndex};
+}
+}  // namespace
 
 std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
     std::string_view sPathHandle, const std::shared_ptr<netdb::AppDevice>& currentDevice,
@@ -57,14 +75,10 @@ std::shared_ptr<netdb::ConfigProperty> GetCpByTypeIndex(
         if (aborted || !list) return;
 
         step([&] {
-            found = nullptr;
-            const auto all = list->All();  // positions 1 to Count
-            for (const auto& cp : all) {
-                if (cpKey(cp->Scope(), cp->TypeIndex()) == target->key) {
-                    found = cp;
-                    return;
-                }
-            }
+            // Only a key in cpKey's own form can equal a property's; the list then finds the
+            // first property with that scope and type index in one query.
+            const auto key = keyNumbers(target->key);
+            found = key ? list->findByKey(key->first, key->second) : nullptr;
         });
     }();
     return aborted ? nullptr : found;

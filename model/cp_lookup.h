@@ -16,10 +16,10 @@ class ConfigProperty;
 
 namespace model {
 
-// Walks the property list the reference names from position 1 to its count and returns the
-// first property whose cpKey(scope, type index) equals the reference's key exactly; null when
-// none does. A failing step (no device, an unknown kind letter, a block or NV missing on the
-// device, a failing database read) goes to the caller's policy with the error naming what
+// Returns the first property, in the order of the property list the reference names, whose
+// cpKey(scope, type index) equals the reference's key exactly; null when none does (one query,
+// not a read per member). A failing step (no device, an unknown kind letter, a block or NV missing
+// on the device, a failing database read) goes to the caller's policy with the error naming what
 // failed: Retry repeats the step, Ignore goes on with the next one (a step left without its
 // property list ends the lookup with null), Abort ends it with null. The window passes its
 // Abort/Retry/Ignore box, a command line platform::FailWithError (the error is thrown). Callers

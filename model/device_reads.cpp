@@ -30,8 +30,18 @@ CatalogueReads catalogueReadsOf(const std::shared_ptr<netdb::AppDevice>& device)
     return reads;
 }
 
-void BuildCatalogue(Catalogue& catalogue, const std::shared_ptr<netdb::AppDevice>& device) {
-    BuildCatalogue(catalogue, catalogueReadsOf(device));
+void readTogether(const std::shared_ptr<netdb::AppDevice>& device,
+                  const std::function<void()>& fn) {
+    if (device && device->store()->isOpen())
+        device->store()->readTogether(fn);
+    else
+        fn();
+}
+
+bool BuildCatalogue(Catalogue& catalogue, const std::shared_ptr<netdb::AppDevice>& device) {
+    bool complete = false;
+    readTogether(device, [&] { complete = BuildCatalogue(catalogue, catalogueReadsOf(device)); });
+    return complete;
 }
 
 }  // namespace model

@@ -29,6 +29,19 @@ std::shared_ptr<netdb::AppDevice> selectedAppDevice(const netdb::AppDevice& curr
     return tmpl->AppDevices().Item(entry.Position);
 }
 
+std::shared_ptr<netdb::AppDevice> SelectedAppDevices::device(int number) {
+    const SelectedDevice& entry = selectedDevice(state_, number);
+    if (!loaded_) {
+        auto tmpl = current_.Template();
+        if (!tmpl) noDevice("The device \"" + current_.Name() + "\" has no template");
+        devices_ = tmpl->AppDevices().All();
+        loaded_ = true;
+    }
+    if (entry.Position >= 1 && entry.Position <= static_cast<int>(devices_.size()))
+        return devices_[static_cast<std::size_t>(entry.Position - 1)];
+    return selectedAppDevice(current_, state_, number);
+}
+
 std::shared_ptr<netdb::AppDevice> deviceForLookup(const std::shared_ptr<netdb::AppDevice>& current,
                                                   const TransferState& state) {
     if (!current) noDevice("No device is open");

@@ -42,6 +42,22 @@ const SelectedDevice& selectedDevice(const TransferState& state, int number);
 std::shared_ptr<netdb::AppDevice> selectedAppDevice(const netdb::AppDevice& current,
                                                     const TransferState& state, int number);
 
+// The same for a pass over the whole selection: the template's device list is read at the first
+// device and kept, so that the pass does not read it again for every device. A position beyond
+// the kept list is looked up (and fails) as selectedAppDevice does.
+class SelectedAppDevices {
+  public:
+    SelectedAppDevices(const netdb::AppDevice& current, const TransferState& state)
+        : current_(current), state_(state) {}
+    std::shared_ptr<netdb::AppDevice> device(int number);
+
+  private:
+    const netdb::AppDevice& current_;
+    const TransferState& state_;
+    std::vector<std::shared_ptr<netdb::AppDevice>> devices_;  // by position - 1
+    bool loaded_ = false;
+};
+
 // The device property references resolve on: while TransferActive, the selected device number
 // TransferDeviceNumber (TransferDevice when the pass set it); otherwise `current`. Throws
 // platform::Error when there is none.

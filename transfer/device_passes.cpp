@@ -50,15 +50,13 @@ void ApplyRun::severalDevicesPass() {
     shown.show();
     shown.Progr_Devices.setMax(count);
     shown.Progr_Parameter.setMax(catalogue.CpCount);
+    model::SelectedAppDevices selected(*session_.CurrentDevice, transfer);
     for (int d = 1; d <= count; ++d) {
         honourCancel();
         statusForm().Progr_Devices.setValue(d);
         statusForm().Lbl_Devices.setCaption(ofCount(d, count));
         std::optional<rules::Target> target;
-        rules::statement(retry_, [&] {
-            target =
-                rules::targetOf(model::selectedAppDevice(*session_.CurrentDevice, transfer, d));
-        });
+        rules::statement(retry_, [&] { target = rules::targetOf(selected.device(d)); });
         if (!target) continue;
         transfer.TransferActive = true;
         transfer.TransferDeviceNumber = static_cast<int16_t>(d);

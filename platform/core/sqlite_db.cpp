@@ -182,6 +182,11 @@ void SqliteDb::transaction(const std::function<void()>& fn) {
         exec("RELEASE nested");
         return;
     }
+    // A read transaction of the caller's (BEGIN ... COMMIT around a series of look-ups) ends for
+    // the writes and starts anew after them: once another connection has written, a read
+    // transaction cannot become a write transaction.
+    const bool resumeReading = sqlite3_get_autocommit(db_) == 0;
+    if (resumeReading) exec("COMMIT");
     exec("BEGIN IMMEDIATE");
     txDepth_ = 1;
     try {
@@ -191,8 +196,10 @@ void SqliteDb::transaction(const std::function<void()>& fn) {
     } catch (...) {
         txDepth_ = 0;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (resumeReading) sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
         throw;
     }
+    if (resumeReading) exec("BEGIN");
 }
 
 }  // namespace platform

@@ -80,31 +80,54 @@ void notify(Store& store, Holder holder, int64_t holderId, ValueAccess::Kind kin
 }
 }  // namespace
 
-std::string ConfigProperty::Value() const {
-    Row r = row();
+ConfigProperty::Row ConfigProperty::readRow(Row r) const {
     if (r.holder == Holder::Device && store_->behaviour) {
+        const int64_t before = store_->changesMade();
         notify(*store_, r.holder, r.holderId, ValueAccess::Kind::ReadCp,
                referenceOf(r.owner, r.ownerRef, r.scope, r.typeIndex), nullptr);
-        r = row();  // the simulator may have changed it
+        if (store_->changesMade() != before) r = row();  // the simulator changed the database
     }
-    char sep = store_->decimalSeparator();
-    return r.elements > 1 ? values::formatArray(r.type, r.elements, r.value, sep)
-                          : values::format(r.type, r.value, sep);
+    return r;
 }
 
-std::string ConfigProperty::Element(int n) const {
-    Row r = row();
-    if (n < 0 || n >= r.elements)
-        throw error(errc::kInvalidValue, r.name + " has no element " + std::to_string(n) +
-                                             " (it has " + std::to_string(r.elements) + ")");
-    if (r.holder == Holder::Device && store_->behaviour) {
-        notify(*store_, r.holder, r.holderId, ValueAccess::Kind::ReadCp,
-               referenceOf(r.owner, r.ownerRef, r.scope, r.typeIndex), nullptr);
-        r = row();
-    }
-    auto parts = values::splitArray(r.value);
+namespace {
+[[noreturn]] void noElement(const std::string& name, int n, int elements) {
+    throw error(errc::kInvalidValue, name + " has no element " + std::to_string(n) + " (it has " +
+                                         std::to_string(elements) + ")");
+}
+}  // namespace
+
+std::string ConfigProperty::Snapshot::value() const {
+    return elements_ > 1 ? values::formatArray(type_, elements_, canonical_, separator_)
+                         : values::format(type_, canonical_, separator_);
+}
+
+std::string ConfigProperty::Snapshot::element(int n) const {
+    if (n < 0 || n >= elements_) noElement(name_, n, elements_);
+    auto parts = values::splitArray(canonical_);
     std::string element = static_cast<size_t>(n) < parts.size() ? parts[n] : std::string();
-    return values::format(r.type, element, store_->decimalSeparator());
+    return values::format(type_, element, separator_);
+}
+
+ConfigProperty::Snapshot ConfigProperty::snapshotOf(Row r) const {
+    Snapshot s;
+    s.name_ = std::move(r.name);
+    s.type_ = std::move(r.type);
+    s.canonical_ = std::move(r.value);
+    s.elements_ = r.elements;
+    s.separator_ = store_->decimalSeparator();
+    return s;
+}
+
+ConfigProperty::Snapshot ConfigProperty::Read() const { return snapshotOf(readRow(row())); }
+
+std::string ConfigProperty::Value() const { return Read().value(); }
+
+std::string ConfigProperty::Element(int n) const {
+    // An element the property does not have is refused before the device is reached.
+    Row r = row();
+    if (n < 0 || n >= r.elements) noElement(r.name, n, r.elements);
+    return snapshotOf(readRow(std::move(r))).element(n);
 }
 
 void ConfigProperty::SetValue(const std::string& text) {
@@ -129,9 +152,7 @@ void ConfigProperty::SetElement(int n, const std::string& text) {
     Row r = row();
     std::string what = r.name + " (" + referenceOf(r.owner, r.ownerRef, r.scope, r.typeIndex) +
                        ") element " + std::to_string(n);
-    if (n < 0 || n >= r.elements)
-        throw error(errc::kInvalidValue, r.name + " has no element " + std::to_string(n) +
-                                             " (it has " + std::to_string(r.elements) + ")");
+    if (n < 0 || n >= r.elements) noElement(r.name, n, r.elements);
     if (text.find(';') != std::string::npos)
         throw error(errc::kInvalidValue, what + ": the value " + inQuotes(text) + " of type " +
                                              r.type + " is more than one element");
@@ -156,13 +177,24 @@ void ConfigProperty::write(const Row& r, const std::string& canonical) {
 
 ConfigProperties propertiesOf(const std::shared_ptr<Store>& store, Holder holder, int64_t holderId,
                               CpOwner owner, int ownerRef, const std::string& where) {
-    return ConfigProperties("configuration property", where, [=] {
-        return detail::objectsFrom<ConfigProperty>(
-            store,
-            "SELECT id FROM cp WHERE holder_kind = ? AND holder_id = ? AND owner_kind = ?"
-            " AND owner_ref = ? ORDER BY id",
-            {static_cast<int64_t>(holder), holderId, static_cast<int64_t>(owner), ownerRef});
-    });
+    const auto kind = static_cast<int64_t>(holder), ownerKind = static_cast<int64_t>(owner);
+    return ConfigProperties(
+        where,
+        [=] {
+            return detail::objectsFrom<ConfigProperty>(
+                store,
+                "SELECT id FROM cp WHERE holder_kind = ? AND holder_id = ? AND owner_kind = ?"
+                " AND owner_ref = ? ORDER BY id",
+                {kind, holderId, ownerKind, ownerRef});
+        },
+        [=](int scope, int typeIndex) -> std::shared_ptr<ConfigProperty> {
+            auto found = detail::objectsFrom<ConfigProperty>(
+                store,
+                "SELECT id FROM cp WHERE holder_kind = ? AND holder_id = ? AND owner_kind = ?"
+                " AND owner_ref = ? AND scope = ? AND type_index = ? ORDER BY id LIMIT 1",
+                {kind, holderId, ownerKind, ownerRef, scope, typeIndex});
+            return found.empty() ? nullptr : found.front();
+        });
 }
 
 }  // namespace netdb

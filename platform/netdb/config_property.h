@@ -3,6 +3,7 @@
 // travels as formatted text: parsed and checked by its type on write, formatted with the user's
 // decimal separator on read. An array property also exposes its elements, counted from 0.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,13 +31,47 @@ class ConfigProperty : public DbObject {
     std::string Element(int n) const;
     void SetElement(int n, const std::string& text);
 
+    // What one read of the device gave: the value and its elements, formatted as Value() and
+    // Element() format them, for a caller that needs both without reaching the device twice.
+    class Snapshot {
+      public:
+        std::string value() const;
+        std::string element(int n) const;  // throws as Element(n) does for a missing element
+
+      private:
+        friend class ConfigProperty;
+        std::string name_, type_, canonical_;
+        int elements_ = 1;
+        char separator_ = ',';
+    };
+    Snapshot Read() const;  // one device access
+
   private:
     struct Row;
     Row row() const;
+    Row readRow(Row r) const;  // `r` again after the device's read access
+    Snapshot snapshotOf(Row r) const;
     void write(const Row& r, const std::string& canonical);
 };
 
-using ConfigProperties = Collection<ConfigProperty>;
+// The properties of one owner. Besides the positions and names of every collection it finds a
+// property by its scope and type index with one query, where a walk over the list would read
+// each member's scope and type index on its own.
+class ConfigProperties : public Collection<ConfigProperty> {
+  public:
+    using KeyFinder = std::function<std::shared_ptr<ConfigProperty>(int scope, int typeIndex)>;
+    ConfigProperties(std::string where, Loader load, KeyFinder findKey)
+        : Collection("configuration property", std::move(where), std::move(load)),
+          findKey_(std::move(findKey)) {}
+
+    // The first property in list order with this scope and type index; null when none has.
+    std::shared_ptr<ConfigProperty> findByKey(int scope, int typeIndex) const {
+        return findKey_(scope, typeIndex);
+    }
+
+  private:
+    KeyFinder findKey_;
+};
 
 // The properties a holder (template or device) gives one owner, in declaration order.
 ConfigProperties propertiesOf(const std::shared_ptr<Store>& store, Holder holder, int64_t holderId,

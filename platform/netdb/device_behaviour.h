@@ -1,7 +1,9 @@
 #pragma once
 // The hook through which a device simulator takes part in every value access of an application
 // device: it may change the stored value before a read (a sensor reports), refuse or delay an
-// access (latency, injected faults, by throwing platform::Error), or react after a write.
+// access (latency, injected faults, by throwing platform::Error), or react after a write. A value
+// it changes before a read goes through the service's own database connection, where the read
+// sees that it wrote and reads the value again.
 // Template presets never pass through it.
 
 #include <string>

@@ -69,8 +69,9 @@ void notify(Store& store, const NvRow& r, ValueAccess::Kind kind, const std::str
 std::string NetworkVariable::Value() const {
     NvRow r = nvRow(*store_, id_);
     if (r.holder == Holder::Device && store_->behaviour) {
+        const int64_t before = store_->changesMade();
         notify(*store_, r, ValueAccess::Kind::ReadNv, nullptr);
-        r = nvRow(*store_, id_);  // the simulator may have changed it
+        if (store_->changesMade() != before) r = nvRow(*store_, id_);  // the simulator wrote
     }
     return values::format(r.type, r.value, store_->decimalSeparator());
 }

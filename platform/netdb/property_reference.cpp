@@ -44,8 +44,7 @@ std::shared_ptr<ConfigProperty> propertyByReference(const AppDevice& device, std
         owner == CpOwner::Block ? iface.UnifexObjects().Item(ownerRef + 1)->ConfigProperties()
         : owner == CpOwner::Nv  ? iface.NetworkVariables().Item(ownerRef)->ConfigProperties()
                                 : iface.ConfigProperties();
-    for (auto& cp : list.All())
-        if (cp->Scope() == scope && cp->TypeIndex() == typeIndex) return cp;
+    if (auto cp = list.findByKey(scope, typeIndex)) return cp;
     throw detail::error(errc::kNotFound, "No property \"" + std::string(ref) + "\" on the device " +
                                              detail::inQuotes(device.Name()));
 }

@@ -43,10 +43,45 @@ FieldBus& Store::requireFieldBus() {
 }
 
 char Store::decimalSeparator() {
+    if (readingTogether_ > 0 && separator_) return *separator_;
     if (!registry_) registry_ = std::make_unique<platform::Registry>(home / "registry.db");
     std::string s =
         registry_->getString(platform::Hive::User, "Control Panel\\International", "sDecimal");
-    return s.empty() ? ',' : s[0];
+    const char separator = s.empty() ? ',' : s[0];
+    if (readingTogether_ > 0) separator_ = separator;
+    return separator;
+}
+
+void Store::readTogether(const std::function<void()>& fn) {
+    auto& database = db();
+    // The outermost call opens the read transaction; a write inside ends it and opens it anew
+    // (platform::SqliteDb::transaction).
+    const bool outermost = readingTogether_ == 0 && sqlite3_get_autocommit(database.handle()) != 0;
+    if (outermost) database.exec("BEGIN");
+    ++readingTogether_;
+    auto end = [&] {
+        if (--readingTogether_ == 0) separator_.reset();
+        // Never left inside a transaction, even when the commit fails.
+        if (outermost && sqlite3_exec(database.handle(), "COMMIT", nullptr, nullptr, nullptr) != 0)
+            sqlite3_exec(database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    try {
+        fn();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
+int64_t Store::changesMade() { return sqlite3_total_changes64(db().handle()); }
+
+std::optional<uint32_t> Store::readVersion() {
+    if (readingTogether_ == 0 || !db_ || sqlite3_get_autocommit(db_->handle())) return std::nullopt;
+    unsigned int version = 0;
+    if (sqlite3_file_control(db_->handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version) != 0)
+        return std::nullopt;
+    return version;
 }
 
 namespace {

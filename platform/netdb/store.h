@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -48,7 +50,22 @@ class Store : public std::enable_shared_from_this<Store> {
 
     // The user's decimal separator, read from the registry on every call so that a change of the
     // regional setting applies at once: "sDecimal" below "Control Panel\International", ",".
+    // Inside readTogether() it is read once.
     char decimalSeparator();
+
+    // Runs fn as one read of the service, such as the reads of a device's values when it is
+    // opened: its statements share one read transaction of the database (the values cannot
+    // differ between its reads) and the decimal separator is read once. Writes inside are made
+    // as usual; nested calls join the outer one.
+    void readTogether(const std::function<void()>& fn);
+
+    // The rows this service's connection has changed so far: a reader compares it before and
+    // after handing an access to the device behaviour to learn whether the behaviour wrote.
+    int64_t changesMade();
+    // Inside readTogether(): a number that stays the same while the database does (no write of
+    // this connection, and other connections' writes are not seen inside the read transaction);
+    // nothing outside, where every read must go to the database.
+    std::optional<uint32_t> readVersion();
 
     // Single-column access to a row by id; throws when the row no longer exists.
     std::string text(std::string_view table, std::string_view column, int64_t id);
@@ -80,6 +97,8 @@ class Store : public std::enable_shared_from_this<Store> {
     size_t purgeAt_ = 1024;
     std::unique_ptr<platform::SqliteDb> db_;
     std::unique_ptr<platform::Registry> registry_;
+    int readingTogether_ = 0;
+    std::optional<char> separator_;  // read once inside readTogether()
     std::map<std::pair<std::type_index, int64_t>, std::weak_ptr<void>> objects_;
 };
 

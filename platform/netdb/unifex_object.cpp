@@ -27,9 +27,16 @@ std::shared_ptr<netdb::UnifexAlarm> UnifexObject::UnifexAlarm() const {
 }
 
 netdb::ConfigProperties UnifexObject::ConfigProperties() const {
-    auto holder = static_cast<Holder>(store_->integer("block", "holder_kind", id_));
-    return propertiesOf(store_, holder, store_->integer("block", "holder_id", id_), CpOwner::Block,
-                        Position(), Name());
+    // One read of the block's row: a property look-up passes here for every row it writes.
+    auto st = store_->db().prepare(
+        "SELECT holder_kind, holder_id, position, name FROM block WHERE id = ?");
+    st.bind(1, id_);
+    if (!st.step())
+        throw detail::error(platform::errc::kNotFound,
+                            "The block object " + std::to_string(id_) +
+                                " no longer exists in the network database");
+    return propertiesOf(store_, static_cast<Holder>(st.integer(0)), st.integer(1), CpOwner::Block,
+                        static_cast<int>(st.integer(2)), st.text(3));
 }
 
 CommandList UnifexObject::componentApps() const {

@@ -65,62 +65,70 @@ bool InitDevice() {
     };
 
     bool opened = false;
-    const bool completed = ui::recoverable([&] {
-        step([&] { StatusText.clear(); });
-        step([&] { model::BuildCatalogue(session.catalogue, device); });
-        step([&] {
-            session.DeviceVariables = std::make_shared<const netdb::NetworkVariables>(
-                need().Interface().NetworkVariables());
-        });
-        bool stateKnown = false;
-        step([&] {
-            if (!s.CurrentSystem)
-                throw platform::Error(platform::errc::kState, "mbx_plugin", "No system is open");
-            if (s.CurrentSystem->Mode() == kSystemOffNet) {
-                StatusText = "Offnet";
-                stateKnown = true;
-            }
-        });
-        if (!stateKnown)
+    bool completed = false;
+    // The opening's reads lock the service's database once and see one state of the device.
+    model::readTogether(device, [&] {
+        completed = ui::recoverable([&] {
+            step([&] { StatusText.clear(); });
+            // A catalogue whose every read succeeded is not read again for the fields.
+            bool catalogueComplete = false;
+            step([&] { catalogueComplete = model::BuildCatalogue(session.catalogue, device); });
             step([&] {
-                if (!need().Commissioned()) {
-                    StatusText = "Not Commissioned yet";
+                session.DeviceVariables = std::make_shared<const netdb::NetworkVariables>(
+                    need().Interface().NetworkVariables());
+            });
+            bool stateKnown = false;
+            step([&] {
+                if (!s.CurrentSystem)
+                    throw platform::Error(platform::errc::kState, "mbx_plugin",
+                                          "No system is open");
+                if (s.CurrentSystem->Mode() == kSystemOffNet) {
+                    StatusText = "Offnet";
                     stateKnown = true;
                 }
             });
-        if (!stateKnown)
+            if (!stateKnown)
+                step([&] {
+                    if (!need().Commissioned()) {
+                        StatusText = "Not Commissioned yet";
+                        stateKnown = true;
+                    }
+                });
+            if (!stateKnown)
+                step([&] {
+                    editor::setProgressStatus(text::MainTexts[text::main::kTestingDevice]);
+                    if (need().StateUnavailable()) {
+                        StatusText = "?";
+                        return;
+                    }
+                    editor::setProgressStatus(text::MainTexts[text::main::kReadingState]);
+                    const int code = need().StateCode();
+                    if (StatusText.empty()) StatusText = stateTextOf(code);
+                });
+            step([&] { form.PlugInStatus.setPanelText(editor::kPanelState, StatusText); });
+            bool stillOpening = true;
             step([&] {
-                editor::setProgressStatus(text::MainTexts[text::main::kTestingDevice]);
-                if (need().StateUnavailable()) {
-                    StatusText = "?";
-                    return;
+                if (!SelectActiveTab(form)) {
+                    editor::unloadStartupWindows();
+                    stillOpening = false;
                 }
-                editor::setProgressStatus(text::MainTexts[text::main::kReadingState]);
-                const int code = need().StateCode();
-                if (StatusText.empty()) StatusText = stateTextOf(code);
             });
-        step([&] { form.PlugInStatus.setPanelText(editor::kPanelState, StatusText); });
-        bool stillOpening = true;
-        step([&] {
-            if (!SelectActiveTab(form)) {
-                editor::unloadStartupWindows();
-                stillOpening = false;
-            }
+            if (!stillOpening) return;
+            step([&] {
+                if (!ReadInitValues(form, session, catalogueComplete)) {
+                    editor::unloadStartupWindows();
+                    stillOpening = false;
+                }
+            });
+            if (!stillOpening) return;
+            step([&] {
+                form.PlugInStatus.setPanelText(editor::kPanelDeviceName, need().Name());
+                form.PlugInStatus.setPanelText(editor::kPanelDeviceType, s.view.ProductName);
+                form.PlugInStatus.setPanelText(editor::kPanelNodeId,
+                                               "KernixID:  " + need().NodeId());
+            });
+            opened = true;
         });
-        if (!stillOpening) return;
-        step([&] {
-            if (!ReadInitValues(form, session)) {
-                editor::unloadStartupWindows();
-                stillOpening = false;
-            }
-        });
-        if (!stillOpening) return;
-        step([&] {
-            form.PlugInStatus.setPanelText(editor::kPanelDeviceName, need().Name());
-            form.PlugInStatus.setPanelText(editor::kPanelDeviceType, s.view.ProductName);
-            form.PlugInStatus.setPanelText(editor::kPanelNodeId, "KernixID:  " + need().NodeId());
-        });
-        opened = true;
     });
     return completed && opened;
 }

@@ -1,6 +1,7 @@
 #include "plugin/opening/read_init_values.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/forms.h"
@@ -40,7 +41,7 @@ bool SelectActiveTab(editor::fMain& form) {
     return ui::recoverable([&] { rec.step([&] { form.tabData.setTab(0); }); });
 }
 
-bool ReadInitValues(editor::fMain& form, editor::Session& session) {
+bool ReadInitValues(editor::fMain& form, editor::Session& session, bool catalogueComplete) {
     auto& screen = ui::screen();
     ui::Recovery rec({.title = "fMain in ReadInitValues(fMain)",
                       .text = [](const platform::Error& e) { return e.description + " ReadInit"; },
@@ -54,7 +55,8 @@ bool ReadInitValues(editor::fMain& form, editor::Session& session) {
         rec.step([&] { screen.setMousePointer(ui::vbHourglass); });
         const std::string& reading = text::MainTexts[text::main::kReadingNetworkVariables];
         rec.step([&] { editor::setProgressStatus(reading); });
-        rec.step([&] { model::BuildCatalogue(catalogue, session.CurrentDevice); });
+        if (!catalogueComplete)
+            rec.step([&] { model::BuildCatalogue(catalogue, session.CurrentDevice); });
         rec.step([&] { editor::setProgressStatus(reading); });
         rec.step([] { features::aboutForm().load(); });
         // The variables of a device that is not online keep their fields' text.
@@ -68,15 +70,21 @@ bool ReadInitValues(editor::fMain& form, editor::Session& session) {
             auto& row = catalogue.CpTable[i];
             std::shared_ptr<netdb::ConfigProperty> property;
             rec.step([&] { property = session.GetCpByTypeIndex(row.CpRef); });
+            // The device is read once per row; a step after a failed read reads again.
+            std::optional<netdb::ConfigProperty::Snapshot> read;
+            auto device = [&]() -> const netdb::ConfigProperty::Snapshot& {
+                if (!read) read = resolved(property, row.CpRef).Read();
+                return *read;
+            };
+            // The device value before the fields, so the fields' change handling finds both
+            // equal and leaves them unmarked.
+            rec.step([&] { row.CpValue = device().value(); });
             if (i == model::kCpDiConfigRow)
                 rec.step([&] {
                     for (int j = 0; j < model::kChannelCount; ++j)
-                        form.txtNcielement[j].setText(resolved(property, row.CpRef).Element(j));
+                        form.txtNcielement[j].setText(device().element(j));
                 });
-            // The device value before the field, so the field's change handling finds both
-            // equal and leaves the field unmarked.
-            rec.step([&] { row.CpValue = resolved(property, row.CpRef).Value(); });
-            rec.step([&] { form.txtnci[i].setText(resolved(property, row.CpRef).Value()); });
+            rec.step([&] { form.txtnci[i].setText(device().value()); });
         }
         rec.step([&] { editor::UpdateView(form, session, 100, true, "", 0); });
     });

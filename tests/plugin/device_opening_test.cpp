@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "editor/forms.h"
 #include "editor/fprogress.h"
@@ -15,6 +18,7 @@
 #include "model/change_set.h"
 #include "platform/catalog/resource_catalog.h"
 #include "platform/netdb/netdb.h"
+#include "platform/netdb/sim/device_simulator.h"
 #include "platform/netdb/sim/sim_settings.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/input.h"
@@ -109,6 +113,43 @@ TEST_F(DeviceOpeningTest, ConfigureOpensTheDeviceWithEveryValueInItsField) {
     EXPECT_FALSE(editor::progressForm().isLoaded());
     EXPECT_FALSE(editor::splashForm().isLoaded());
     EXPECT_EQ(ui::screen().mousePointer(), ui::vbDefault);
+}
+
+// Counts the reads of each value on their way to the simulator.
+class ReadCounter : public netdb::DeviceBehaviour {
+  public:
+    explicit ReadCounter(std::shared_ptr<netdb::DeviceBehaviour> next) : next_(std::move(next)) {}
+    void beforeAccess(const netdb::ValueAccess& a) override {
+        using Kind = netdb::ValueAccess::Kind;
+        if (a.kind == Kind::ReadNv) ++reads[std::to_string(a.nvIndex)];
+        if (a.kind == Kind::ReadCp) ++reads[a.reference];
+        next_->beforeAccess(a);
+    }
+    void afterWrite(const netdb::ValueAccess& a, const std::string& v) override {
+        next_->afterWrite(a, v);
+    }
+    std::map<std::string, int> reads;
+
+  private:
+    std::shared_ptr<netdb::DeviceBehaviour> next_;
+};
+
+TEST_F(DeviceOpeningTest, AnOpeningReadsEachValueOfTheDeviceOnce) {
+    auto counter = std::make_shared<ReadCounter>(sim);
+    main().wcxOS().SetDeviceBehaviour(counter);
+    openDevice("Office");
+    ASSERT_TRUE(boxes().empty());
+    const auto& cat = session().catalogue;
+    int total = 0;
+    for (const auto& [value, reads] : counter->reads) {
+        total += reads;
+        // The button functions are read once more by the editor refresh, for all elements.
+        const bool buttons = value == cat.CpTable[model::kCpDiConfigRow].CpRef;
+        EXPECT_EQ(reads, buttons ? 2 : 1) << value;
+    }
+    const int rows = cat.NviCount + cat.NvoCount + cat.CpCount;
+    EXPECT_GE(total, cat.CpCount);
+    EXPECT_LE(total, rows + 5);
 }
 
 TEST_F(DeviceOpeningTest, TheStatePanelFollowsTheDevicesStateAndSystem) {

@@ -36,10 +36,14 @@ Target targetOf(const std::shared_ptr<netdb::AppDevice>& device) {
 }
 
 std::shared_ptr<netdb::ConfigProperty> WriteRules::need(const std::string& reference) {
+    // The write and the read-back of a row name the same property: it is looked up once.
+    if (rowProperty_ && rowReference_ == reference) return rowProperty_;
     auto cp = hooks_.property(reference);
     if (!cp)
         throw platform::Error(platform::errc::kNotFound, "mbx_transfer",
                               "The property " + reference + " is not available");
+    rowReference_ = reference;
+    rowProperty_ = cp;
     return cp;
 }
 
@@ -115,6 +119,7 @@ std::string WriteRules::line(const Target& target, int row, Pass pass, const Row
 }
 
 RowWrite WriteRules::writeRow(const Target& target, int row, Pass pass) {
+    rowProperty_.reset();  // a new row, perhaps of another device
     RowWrite w;
     const int channel = channelOfRow(row);
     using model::RowKind;

@@ -90,6 +90,9 @@ class WriteRules {
     RowSource source_;
     WriteHooks hooks_;
     platform::FailurePolicy& policy_;
+    // The property the current row's statements name, found by its first statement.
+    std::string rowReference_;
+    std::shared_ptr<netdb::ConfigProperty> rowProperty_;
 };
 
 }  // namespace transfer::rules

@@ -417,9 +417,22 @@ void DeviceSimulator::fail(const ValueAccess& a, const std::string& why) {
                               a.device.Name() + "\" failed: " + why);
 }
 
+DeviceSettings DeviceSimulator::accessSettings(int64_t deviceId) {
+    // Within one read of the service the settings cannot change unless the version does.
+    const auto version = store().readVersion();
+    if (!version) return settingsIn(store().db()).device(deviceId);
+    auto it = accessSettings_.find(deviceId);
+    if (it == accessSettings_.end() || it->second.first != *version)
+        it = accessSettings_
+                 .insert_or_assign(deviceId,
+                                   std::pair{*version, settingsIn(store().db()).device(deviceId)})
+                 .first;
+    return it->second.second;
+}
+
 void DeviceSimulator::beforeAccess(const ValueAccess& a) {
     int64_t id = a.device.id();
-    DeviceSettings s = settingsIn(store().db()).device(id);
+    DeviceSettings s = accessSettings(id);
     bool read = a.kind == ValueAccess::Kind::ReadNv || a.kind == ValueAccess::Kind::ReadCp;
     bool nv = a.kind == ValueAccess::Kind::ReadNv || a.kind == ValueAccess::Kind::WriteNv;
     if (s.faults.noAnswer) {

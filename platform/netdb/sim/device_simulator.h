@@ -99,6 +99,7 @@ class DeviceSimulator : public DeviceBehaviour,
     void updateAlarms(int64_t deviceId);
     uint32_t sensors(int64_t deviceId);  // bit k: channel k has a sensor
     void wait(int ms);
+    DeviceSettings accessSettings(int64_t deviceId);  // a device's settings for an access
     [[noreturn]] void fail(const ValueAccess& access, const std::string& why);
 
     // Weak: the service owns the simulator as its behaviour.
@@ -107,6 +108,8 @@ class DeviceSimulator : public DeviceBehaviour,
     platform::EventLoop::Id timer_ = 0;
     std::set<platform::EventLoop::Id> pressTimers_;
     std::map<int64_t, DeviceRun> runs_;
+    // The settings accesses used, by device, with the database's read version they were read at.
+    std::map<int64_t, std::pair<uint32_t, DeviceSettings>> accessSettings_;
     int64_t waitedMs_ = 0;
     bool updating_ = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/error.h"
+#include "platform/core/sqlite_db.h"
 #include "platform/netdb/values/value_types.h"
 #include "platform/registry/registry.h"
 #include "tests/support/test_home.h"
@@ -171,4 +172,33 @@ TEST(NetdbValues, DeviceBehaviourSeesEveryDeviceValueAccessAndMayRefuse) {
     EXPECT_THROW(nv->SetValue("25,0"), platform::Error);
     sim->refuseWrites = false;
     EXPECT_EQ(nv->Value(), before) << "a refused write changes nothing";
+}
+
+TEST(NetdbValues, ReadsTogetherSeeOneStateAndAWriteInsideIsStoredAtOnce) {
+    TestHome home;
+    auto dev = home.addDevice("Net", "Sub", "Dev", TestHome::miniXif());
+    auto cp = netdb::propertyByReference(*dev, "F:0/C:3:40");
+    auto nv = dev->Interface().NetworkVariables().Item(5);
+    auto store = dev->store();
+    // Another process's connection to the same database.
+    platform::SqliteDb other(netdb::Store::databaseFile(home.path()));
+    auto rename = [&](const std::string& name) {
+        other.prepare("UPDATE cp SET name = ? WHERE id = ?").bind(1, name).bind(2, cp->id()).run();
+    };
+    const std::string name = cp->Name();
+    store->readTogether([&] {
+        EXPECT_EQ(cp->Name(), name);
+        rename("Renamed");
+        EXPECT_EQ(cp->Name(), name) << "one state for the whole read";
+        nv->SetValue("25,0");  // the read ends for the write and starts again after it
+        auto written = other.prepare("SELECT value FROM nv WHERE id = ?");
+        written.bind(1, nv->id());
+        ASSERT_TRUE(written.step());
+        EXPECT_EQ(written.text(0), netdb::values::parse(nv->TypeName(), "25,0", ','))
+            << "the write is stored before the read ends";
+        EXPECT_EQ(cp->Name(), "Renamed");
+    });
+    rename("Again");
+    EXPECT_EQ(cp->Name(), "Again") << "no transaction is left open";
+    nv->SetValue("20,0");
 }
