@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/cp_lookup.h"
+#include "model/device_reads.h"
 #include "platform/core/error.h"
 #include "platform/netdb/app_device.h"
 #include "platform/netdb/config_property.h"
@@ -58,22 +59,26 @@ const RowInfo& rowInfo(int row) {
 Set readDevice(const std::shared_ptr<netdb::AppDevice>& device, platform::FailurePolicy& policy) {
     Set set;
     const model::TransferState noTransfer;
-    for (int row = 0; row < model::kCpRows; ++row) {
-        const std::string& reference = rowInfo(row).reference;
-        const auto step = platform::runStep(policy, [&] {
-            auto cp = model::GetCpByTypeIndex(reference, device, noTransfer, policy);
-            if (!cp)
-                throw platform::Error(platform::errc::kNotFound, "fleet",
-                                      "The property " + reference + " is not available");
-            if (row == model::kCpDiConfigRow)
-                for (int j = 0; j < model::kChannelCount; ++j) set.elements[j] = cp->Element(j);
-            // An empty value is no value, as the window's parameter file saves it.
-            if (std::string value = cp->Value(); !value.empty()) set.rows[row] = std::move(value);
-        });
-        if (step != platform::StepResult::Done)
-            throw platform::Error(platform::errc::kState, "fleet",
-                                  "The property " + reference + " was not read");
-    }
+    // One read transaction for the device's rows: the database is locked once, not per value.
+    model::readTogether(device, [&] {
+        for (int row = 0; row < model::kCpRows; ++row) {
+            const std::string& reference = rowInfo(row).reference;
+            const auto step = platform::runStep(policy, [&] {
+                auto cp = model::GetCpByTypeIndex(reference, device, noTransfer, policy);
+                if (!cp)
+                    throw platform::Error(platform::errc::kNotFound, "fleet",
+                                          "The property " + reference + " is not available");
+                if (row == model::kCpDiConfigRow)
+                    for (int j = 0; j < model::kChannelCount; ++j) set.elements[j] = cp->Element(j);
+                // An empty value is no value, as the window's parameter file saves it.
+                if (std::string value = cp->Value(); !value.empty())
+                    set.rows[row] = std::move(value);
+            });
+            if (step != platform::StepResult::Done)
+                throw platform::Error(platform::errc::kState, "fleet",
+                                      "The property " + reference + " was not read");
+        }
+    });
     return set;
 }
 
