@@ -7,7 +7,6 @@
 // The template has 1000 devices, 20 in each of 50 subsystems; the simulator answers for them.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "bench/bench_home.h"
+#include "bench/direct_values.h"
 #include "features/fleet/apply_set.h"
 #include "model/display_tables.h"
 #include "platform/core/event_loop.h"
@@ -95,60 +95,18 @@ void BM_Apply(benchmark::State& st) {
 
 // The baselines: per device one read transaction with one statement for all its property
 // values; for the apply also `kRowsApplied` updates, each read back.
-struct Direct {
-    Direct() {
-        sqlite3_open_v2((bench().home / "netdb.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(db, 5000);
-        sqlite3_prepare_v2(db, "SELECT id, value FROM cp WHERE holder_kind = 2 AND holder_id = ?",
-                           -1, &values, nullptr);
-        sqlite3_prepare_v2(db, "UPDATE cp SET value = ? WHERE id = ?", -1, &update, nullptr);
-        sqlite3_prepare_v2(db, "SELECT value FROM cp WHERE id = ?", -1, &select, nullptr);
-    }
-    ~Direct() {
-        for (auto* s : {values, update, select}) sqlite3_finalize(s);
-        sqlite3_close(db);
-    }
-    std::vector<std::pair<int64_t, std::string>> read(int64_t device) {
-        std::vector<std::pair<int64_t, std::string>> out;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_bind_int64(values, 1, device);
-        while (sqlite3_step(values) == SQLITE_ROW)
-            out.emplace_back(sqlite3_column_int64(values, 0),
-                             reinterpret_cast<const char*>(sqlite3_column_text(values, 1)));
-        sqlite3_reset(values);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        return out;
-    }
-    void write(int64_t id, const std::string& value) {
-        sqlite3_bind_text(update, 1, value.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(update, 2, id);
-        sqlite3_step(update);
-        sqlite3_reset(update);
-        sqlite3_bind_int64(select, 1, id);
-        if (sqlite3_step(select) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_text(select, 0));
-        sqlite3_reset(select);
-    }
-
-    sqlite3* db = nullptr;
-    sqlite3_stmt *values = nullptr, *update = nullptr, *select = nullptr;
-};
-
 void BM_CheckDirectSqlite(benchmark::State& st) {
-    Direct direct;
+    DirectValues direct(bench().home / "netdb.db");
     for (auto _ : st)
         for (const auto& d : bench().devices) benchmark::DoNotOptimize(direct.read(d.device->id()));
 }
 
 void BM_ApplyDirectSqlite(benchmark::State& st) {
-    Direct direct;
+    DirectValues direct(bench().home / "netdb.db");
     for (auto _ : st)
-        for (const auto& d : bench().devices) {
-            const auto values = direct.read(d.device->id());
-            for (int i = 0; i < kRowsApplied; ++i)
-                direct.write(values[static_cast<size_t>(i)].first,
-                             values[static_cast<size_t>(i)].second);
-        }
+        for (const auto& d : bench().devices)
+            for (const auto& [id, value] : direct.read(d.device->id(), kRowsApplied))
+                direct.writeAndReadBack(id, value);
 }
 
 // Prints, after the runs, each command beside its direct baseline.

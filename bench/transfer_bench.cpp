@@ -10,7 +10,6 @@
 // after a type change is counted (counter `type_waits`), neither slept nor run on the clock.
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_home.h"
+#include "bench/direct_values.h"
 #include "editor/fmain.h"
 #include "editor/forms.h"
 #include "model/cp_lookup.h"
@@ -143,35 +143,13 @@ int64_t writeDevices(int count, Pass pass, int64_t& waits) {
 }
 
 // The baseline: as many writes, each with its read-back, of the first property values of each
-// of `count` devices, with two prepared statements on the same database.
-void writeDirectly(sqlite3* db, int count, int64_t perDevice) {
+// of `count` devices, with prepared statements on the same database.
+void writeDirectly(DirectValues& direct, int count, int64_t perDevice) {
     auto& b = bench();
-    sqlite3_stmt *ids = nullptr, *update = nullptr, *select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, value FROM cp WHERE holder_kind = 2 AND holder_id = ?", -1,
-                       &ids, nullptr);
-    sqlite3_prepare_v2(db, "UPDATE cp SET value = ? WHERE id = ?", -1, &update, nullptr);
-    sqlite3_prepare_v2(db, "SELECT value FROM cp WHERE id = ?", -1, &select, nullptr);
-    for (int n = 0; n < count; ++n) {
-        sqlite3_bind_int64(ids, 1, b.devices[static_cast<std::size_t>(n)]->id());
-        std::vector<std::pair<int64_t, std::string>> values;
-        while (sqlite3_step(ids) == SQLITE_ROW && int64_t(values.size()) < perDevice)
-            values.emplace_back(sqlite3_column_int64(ids, 0),
-                                reinterpret_cast<const char*>(sqlite3_column_text(ids, 1)));
-        sqlite3_reset(ids);
-        for (const auto& [id, value] : values) {
-            sqlite3_bind_text(update, 1, value.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(update, 2, id);
-            sqlite3_step(update);
-            sqlite3_reset(update);
-            sqlite3_bind_int64(select, 1, id);
-            if (sqlite3_step(select) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_text(select, 0));
-            sqlite3_reset(select);
-        }
-    }
-    sqlite3_finalize(ids);
-    sqlite3_finalize(update);
-    sqlite3_finalize(select);
+    for (int n = 0; n < count; ++n)
+        for (const auto& [id, value] : direct.read(b.devices[static_cast<std::size_t>(n)]->id(),
+                                                   static_cast<size_t>(perDevice)))
+            direct.writeAndReadBack(id, value);
 }
 
 int64_t writesPerDevice(Pass pass) {
@@ -202,11 +180,8 @@ void BM_Synchronise(benchmark::State& st) {
 
 void directBaseline(benchmark::State& st, int count, Pass pass) {
     const int64_t perDevice = writesPerDevice(pass);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2((bench().home / "netdb.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    for (auto _ : st) writeDirectly(db, count, perDevice);
-    sqlite3_close(db);
+    DirectValues direct(bench().home / "netdb.db");
+    for (auto _ : st) writeDirectly(direct, count, perDevice);
     report(st, int64_t(st.iterations()) * perDevice * count, 0);
 }
 

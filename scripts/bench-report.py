@@ -49,6 +49,8 @@ BASELINES = {
     r"BM_OneDevice": "BM_OneDeviceDirectSqlite",
     r"BM_Synchronise": "BM_SynchroniseDirectSqlite",
     r"BM_PlugInUpdates": "BM_ServiceUpdatesBare",
+    r"BM_Check": "BM_CheckDirectSqlite",
+    r"BM_Apply": "BM_ApplyDirectSqlite",
 }
 
 # (name pattern, figure, bound, goal, goal text). The figure is "time" (the benchmark's time per
@@ -63,6 +65,9 @@ GOALS = [
     (r"BM_TelegramToField", "field_delay_max_ms", "<=", 1005.0, "≤ one poll interval + 5 ms"),
     (r"BM_SelectionTree$", "time", "<=", 50.0, "≤ 50 ms for 1000 devices"),
     (r"BM_OneDevice$", "time", "<=", 20.0, "≤ 20 ms per device"),
+    (r"BM_Synchronise/1000$", "time", "<=", 5000.0, "≤ 5 s for 1000 devices, zero latency"),
+    (r"BM_Check$", "time", "<=", 1000.0, "≤ 1 s for 1000 devices"),
+    (r"BM_Apply$", "time", "<=", 10000.0, "≤ 10 s for 1000 devices, zero latency"),
 ]
 
 # Counters that are a benchmark's own modelled baseline: figure counter -> baseline counter.
