@@ -20,6 +20,11 @@ std::shared_ptr<NetworkVariable> Connection::Target() const {
     return peer ? store_->object<NetworkVariable>(peer) : nullptr;
 }
 
+NetworkVariable::NetworkVariable(std::shared_ptr<Store> store, int64_t id)
+    : DbObject(std::move(store), id), monitor(store_->takeMonitorSettings(id_)) {}
+
+NetworkVariable::~NetworkVariable() { store_->keepMonitorSettings(id_, monitor); }
+
 std::string NetworkVariable::Name() const { return store_->text("nv", "name", id_); }
 int NetworkVariable::Index() const {
     return static_cast<int>(store_->integer("nv", "nv_index", id_));

@@ -10,6 +10,7 @@
 
 #include "platform/netdb/collection.h"
 #include "platform/netdb/config_property.h"
+#include "platform/netdb/monitor_settings.h"
 #include "platform/netdb/store.h"
 
 namespace netdb {
@@ -25,20 +26,15 @@ class Connection : public DbObject {
     std::shared_ptr<NetworkVariable> Target() const;  // null when unbound at the other end
 };
 
-// Monitoring settings the plug-in sets on a variable; the service's monitoring reads them.
-struct MonitorSettings {
-    bool hold = false;     // while true the variable's monitoring is held back
-    int pollInterval = 0;  // tenths of a second
-    bool enabled = false;
-    bool option1 = false;
-    bool option2 = false;
-    int mode = 0;
-    int32_t tag = 0;  // reported with each update; 0 = none
-};
-
 class NetworkVariable : public DbObject {
   public:
-    using DbObject::DbObject;
+    // The settings outlive the object: it takes them from the service when made and hands them
+    // back when it goes (Store::keepMonitorSettings).
+    NetworkVariable(std::shared_ptr<Store> store, int64_t id);
+    ~NetworkVariable() override;
+    NetworkVariable(const NetworkVariable&) = delete;
+    NetworkVariable& operator=(const NetworkVariable&) = delete;
+
     std::string Name() const;
     int Index() const;  // the device index
     bool IsOutput() const;

@@ -32,6 +32,15 @@ void Store::purge() {
     purgeAt_ = std::max<size_t>(1024, objects_.size() * 2);
 }
 
+void Store::keepMonitorSettings(int64_t nvId, const MonitorSettings& settings) {
+    if (settings != MonitorSettings{}) kept_[nvId] = settings;
+}
+
+MonitorSettings Store::takeMonitorSettings(int64_t nvId) {
+    auto node = kept_.extract(nvId);
+    return node ? node.mapped() : MonitorSettings{};
+}
+
 platform::SqliteDb& Store::db() {
     if (!db_) throw Error(errc::kState, "netdb", "The network database service is not open");
     return *db_;

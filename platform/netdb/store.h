@@ -14,8 +14,10 @@
 #include <string_view>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "platform/core/sqlite_db.h"
+#include "platform/netdb/monitor_settings.h"
 
 namespace platform {
 class Registry;
@@ -85,6 +87,25 @@ class Store : public std::enable_shared_from_this<Store> {
         return made;
     }
 
+    // Every object of type T that is alive now.
+    template <class T>
+    std::vector<std::shared_ptr<T>> aliveObjects() const {
+        std::vector<std::shared_ptr<T>> alive;
+        std::type_index type(typeid(T));
+        for (auto it = objects_.lower_bound({type, INT64_MIN});
+             it != objects_.end() && it->first.first == type; ++it)
+            if (auto object = it->second.lock())
+                alive.push_back(std::static_pointer_cast<T>(object));
+        return alive;
+    }
+
+    // Monitoring settings of network variables whose object nobody holds, so that settings made
+    // on a variable last while no one holds it (they are not in the database). A variable object
+    // hands in settings that differ from the defaults when it goes and takes them back when made.
+    void keepMonitorSettings(int64_t nvId, const MonitorSettings& settings);
+    MonitorSettings takeMonitorSettings(int64_t nvId);
+    const std::map<int64_t, MonitorSettings>& keptMonitorSettings() const { return kept_; }
+
     std::shared_ptr<DeviceBehaviour> behaviour;
     std::shared_ptr<FieldBus> fieldBus;
     // The field bus: the one installed, else the one the registry names (field_bus.h), loaded
@@ -100,6 +121,7 @@ class Store : public std::enable_shared_from_this<Store> {
     int readingTogether_ = 0;
     std::optional<char> separator_;  // read once inside readTogether()
     std::map<std::pair<std::type_index, int64_t>, std::weak_ptr<void>> objects_;
+    std::map<int64_t, MonitorSettings> kept_;
 };
 
 // Base of every object of the service: a row of one table.

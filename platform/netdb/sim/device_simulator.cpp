@@ -200,7 +200,6 @@ DeviceSimulator::DeviceRun& DeviceSimulator::run(int64_t deviceId) {
     auto alarm = nvRaw(db, deviceId, kNvoAlarmSensor);
     uint32_t silenced = settingsIn(db).device(deviceId).silenced;
     DeviceRun& r = runs_[deviceId];
-    r.random.seed(static_cast<uint32_t>(deviceId));
     int64_t now = loop_.nowMs();
     for (int k = 0; k < kChannels; ++k) {
         bool silentBefore = (silenced >> k & 1) && alarm && stateBit(alarm->value, k);
@@ -453,7 +452,9 @@ void DeviceSimulator::beforeAccess(const ValueAccess& a) {
         fail(a, "no answer in time (a fault injected into every " + ordinal(every) +
                     (read ? "read)" : "write)"));
     double p = read ? s.faults.readProbability : s.faults.writeProbability;
-    if (p > 0 && std::uniform_real_distribution<double>(0, 1)(r.random) < p)
+    if (p <= 0) return;
+    if (!r.random) r.random = std::make_unique<std::mt19937>(static_cast<uint32_t>(id));
+    if (std::uniform_real_distribution<double>(0, 1)(*r.random) < p)
         fail(a, "no answer in time (a fault injected with probability " + std::to_string(p) + ")");
 }
 

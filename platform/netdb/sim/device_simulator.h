@@ -86,7 +86,9 @@ class DeviceSimulator : public DeviceBehaviour,
         int64_t learnSince[kChannels];  // -1: not waiting
         int telegrams[kChannels] = {};
         uint64_t reads = 0, writes = 0;
-        std::mt19937 random;
+        // The faults drawn with a probability; made (seeded with the device id) at the first
+        // draw, as the engine's state is larger than the rest of a device's run.
+        std::unique_ptr<std::mt19937> random;
     };
 
     Store& store() const;

@@ -1,6 +1,5 @@
 #include "platform/netdb/sim/polling_monitor.h"
 
-#include <set>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -24,17 +23,33 @@ void PollingMonitor::stop() {
     timer_ = 0;
 }
 
+bool PollingMonitor::isDeviceVariable(int64_t id) {
+    auto st = store_->db().prepare("SELECT 1 FROM nv WHERE id = ? AND holder_kind = ?");
+    st.bind(1, id);
+    st.bind(2, static_cast<int64_t>(Holder::Device));
+    return st.step();
+}
+
+void PollingMonitor::takeUp(std::shared_ptr<NetworkVariable> nv) {
+    if (entries_.count(nv->id()) || !isDeviceVariable(nv->id())) return;
+    entries_[nv->id()].nv = std::move(nv);
+}
+
+void PollingMonitor::takeUpSwitchedOn() {
+    for (auto& nv : store_->aliveObjects<NetworkVariable>())
+        if (nv->monitor.enabled) takeUp(std::move(nv));
+    // Variables switched on whose object nobody holds: made again, they take their settings back.
+    std::vector<int64_t> kept;
+    for (const auto& [id, m] : store_->keptMonitorSettings())
+        if (m.enabled) kept.push_back(id);
+    for (int64_t id : kept) takeUp(store_->object<NetworkVariable>(id));
+}
+
 void PollingMonitor::rescan() {
     lastScan_ = loop_.nowMs();
     if (!store_->isOpen()) return;
-    std::set<int64_t> ids;
-    auto st = store_->db().prepare("SELECT id FROM nv WHERE holder_kind = ?");
-    st.bind(1, static_cast<int64_t>(Holder::Device));
-    while (st.step()) ids.insert(st.integer(0));
     for (auto it = entries_.begin(); it != entries_.end();)
-        it = ids.count(it->first) ? std::next(it) : entries_.erase(it);
-    for (int64_t id : ids)
-        if (!entries_.count(id)) entries_[id].nv = store_->object<NetworkVariable>(id);
+        it = isDeviceVariable(it->first) ? std::next(it) : entries_.erase(it);
 }
 
 void PollingMonitor::poll() {
@@ -48,16 +63,22 @@ void PollingMonitor::poll() {
     } reset{polling_};
     try {
         if (loop_.nowMs() - lastScan_ >= kRescanMs) rescan();
+        takeUpSwitchedOn();
     } catch (const platform::Error& e) {
         platform::logLine("monitoring", "Cannot look up the network variables: " + e.description);
     }
     int64_t now = loop_.nowMs();
     // Collect first: handlers may change settings (or the database) while events are delivered.
     std::vector<std::shared_ptr<NetworkVariable>> due;
-    for (auto& [id, e] : entries_) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto& e = it->second;
         const MonitorSettings& m = e.nv->monitor;
-        bool active = m.enabled && !m.hold && m.pollInterval > 0;
-        if (!active) {
+        if (!m.enabled) {
+            it = entries_.erase(it);  // taken up again when switched on
+            continue;
+        }
+        ++it;
+        if (m.hold || m.pollInterval <= 0) {
             e.active = false;
             continue;
         }

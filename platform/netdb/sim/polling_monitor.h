@@ -1,12 +1,13 @@
 #pragma once
 // The simulator's monitoring (the service's interface is platform/netdb/monitoring.h): it
 // checks which variables are due every tenth of a second (the unit of the poll interval), polls
-// each through the service, so latency and faults apply, and looks for new variables in the
-// database every second. Events arrive from its timer on the event loop.
+// each through the service, so latency and faults apply, and every second lets go of variables
+// whose rows are gone. Events arrive from its timer on the event loop.
 //
-// The settings live on the variable objects of this process. The monitor holds every device
-// variable of the database, so a variable whose monitoring was set up stays the same object
-// (with its settings) while the caller lets go of it.
+// The settings live on the variable objects of this process, and with the service while no one
+// holds the object (Store::keepMonitorSettings). The monitor holds only the device variables
+// whose monitoring is enabled: on every tick it takes up those switched on since the last one,
+// so a network of many devices costs no memory or time for variables nobody monitors.
 
 #include <cstdint>
 #include <map>
@@ -46,6 +47,9 @@ class PollingMonitor final : public Monitoring {
         int64_t nextDue = 0;
     };
 
+    void takeUpSwitchedOn();
+    void takeUp(std::shared_ptr<NetworkVariable> nv);
+    bool isDeviceVariable(int64_t id);
     void rescan();
 
     std::shared_ptr<Store> store_;

@@ -91,6 +91,26 @@ TEST_F(MonitoringTest, NothingWhileHeldDisabledOrWithoutInterval) {
     EXPECT_EQ(count(2), 0);
 }
 
+TEST_F(MonitoringTest, HoldsOnlyMonitoredVariablesAndKeepsTheSettingsOfTheOthers) {
+    std::weak_ptr<NetworkVariable> untouched = nv(*device, nvoSetpoint(0));
+    watch(nvoHvacTemp(0), 10, 4);
+    nv(*device, nvoHvacTemp(0))->monitor.enabled = false;  // switched off; nobody holds it
+    loop.advance(1000);
+    EXPECT_TRUE(untouched.expired());
+    EXPECT_TRUE(events.empty());
+    const MonitorSettings kept = nv(*device, nvoHvacTemp(0))->monitor;
+    EXPECT_EQ(kept.pollInterval, 10);
+    EXPECT_EQ(kept.tag, 4);
+    EXPECT_EQ(kept.mode, 3);
+
+    // Switched on again through an object let go of at once: polled one interval later.
+    nv(*device, nvoHvacTemp(0))->monitor.enabled = true;
+    loop.advance(999);
+    EXPECT_EQ(count(4), 0);
+    loop.advance(1);
+    EXPECT_EQ(count(4), 1);
+}
+
 TEST_F(MonitoringTest, AFailedPollDeliversAnUpdateError) {
     watch(nvoSetpoint(0), 10, 208);
     configure(*device, [](DeviceSettings& s) { s.faults.readEvery = 2; });
