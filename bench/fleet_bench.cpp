@@ -17,6 +17,7 @@
 
 #include "bench/bench_home.h"
 #include "bench/direct_values.h"
+#include "bench/ratio_reporter.h"
 #include "features/fleet/apply_set.h"
 #include "model/display_tables.h"
 #include "platform/core/event_loop.h"
@@ -109,31 +110,6 @@ void BM_ApplyDirectSqlite(benchmark::State& st) {
                 direct.writeAndReadBack(id, value);
 }
 
-// Prints, after the runs, each command beside its direct baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                // "BM_Check/iterations:1" is BM_Check.
-                const std::string name = r.benchmark_name();
-                timesMs[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {{"BM_Check", "BM_CheckDirectSqlite"},
-                                                             {"BM_Apply", "BM_ApplyDirectSqlite"}};
-        for (const auto& [command, direct] : pairs) {
-            if (!timesMs.contains(command) || !timesMs.contains(direct)) continue;
-            std::printf("%s over %d devices: %.0f ms, direct SQLite %.1f ms, ratio %.0f\n", command,
-                        kDevices, timesMs[command], timesMs[direct],
-                        timesMs[command] / timesMs[direct]);
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_Check)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -142,8 +118,6 @@ BENCHMARK(BM_Apply)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyDirectSqlite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return runWithRatios(
+        argc, argv, {{"BM_Check", "BM_CheckDirectSqlite"}, {"BM_Apply", "BM_ApplyDirectSqlite"}});
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_home.h"
+#include "bench/ratio_reporter.h"
 #include "model/cp_lookup.h"
 #include "model/device_reads.h"
 #include "platform/core/event_loop.h"
@@ -172,35 +173,7 @@ BENCHMARK(BM_OpeningWithLatency)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-namespace {
-// The console report, then the opening's time as a multiple of the direct reads' time.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double direct = times_["BM_DirectSqlite"];
-        for (const auto& [name, what] : {std::pair{"BM_Opening", "opening"},
-                                         std::pair{"BM_ModelReads", "reads without windows"}})
-            if (times_[name] > 0 && direct > 0)
-                GetOutputStream() << what << " " << times_[name] << " ms, direct SQLite reads "
-                                  << direct << " ms, ratio " << times_[name] / direct << "\n";
-    }
-
-  private:
-    std::map<std::string, double> times_;  // the last repetition's time per benchmark
-};
-}  // namespace
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv,
+                         {{"BM_Opening", "BM_DirectSqlite"}, {"BM_ModelReads", "BM_DirectSqlite"}});
 }

@@ -20,6 +20,7 @@
 
 #include "bench/bench_home.h"
 #include "bench/direct_values.h"
+#include "bench/ratio_reporter.h"
 #include "editor/fmain.h"
 #include "editor/forms.h"
 #include "model/cp_lookup.h"
@@ -204,30 +205,6 @@ void BM_SelectionTree(benchmark::State& st) {
     benchmark::DoNotOptimize(b.devices.size());
 }
 
-// Prints, after the runs, each pass beside its direct baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                timesMs[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_OneDevice", "BM_OneDeviceDirectSqlite"},
-            {"BM_Synchronise/10/iterations:1", "BM_SynchroniseDirectSqlite/10/iterations:1"},
-            {"BM_Synchronise/100/iterations:1", "BM_SynchroniseDirectSqlite/100/iterations:1"},
-            {"BM_Synchronise/1000/iterations:1", "BM_SynchroniseDirectSqlite/1000/iterations:1"}};
-        for (const auto& [pass, direct] : pairs) {
-            if (!timesMs.contains(pass) || !timesMs.contains(direct)) continue;
-            std::printf("%s: %.3f ms, direct SQLite %.3f ms, ratio %.1f\n", pass, timesMs[pass],
-                        timesMs[direct], timesMs[pass] / timesMs[direct]);
-        }
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BM_OneDevice)->Unit(benchmark::kMillisecond);
@@ -247,8 +224,9 @@ BENCHMARK(BM_SynchroniseDirectSqlite)
 BENCHMARK(BM_SelectionTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return runWithRatios(argc, argv,
+                         {{"BM_OneDevice", "BM_OneDeviceDirectSqlite"},
+                          {"BM_Synchronise/10", "BM_SynchroniseDirectSqlite/10"},
+                          {"BM_Synchronise/100", "BM_SynchroniseDirectSqlite/100"},
+                          {"BM_Synchronise/1000", "BM_SynchroniseDirectSqlite/1000"}});
 }

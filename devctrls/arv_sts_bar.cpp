@@ -15,15 +15,15 @@ namespace {
 constexpr const char* kOnline = "Cnfg Online";
 constexpr int kPollMs = 5000;
 constexpr int kPicture = 180;
-struct PanelSpec {
+struct PanelLayout {
     const char* key;
     int width;
 };
-constexpr PanelSpec kPanels[] = {{"Device", 2400},
-                                 {"State", 1500},
-                                 {"MonitorEnabled", 500},
-                                 {"UnifexObject", 2000},
-                                 {"Status", 2000}};
+constexpr PanelLayout kPanels[] = {{"Device", 2400},
+                                   {"State", 1500},
+                                   {"MonitorEnabled", 500},
+                                   {"UnifexObject", 2000},
+                                   {"Status", 2000}};
 }  // namespace
 
 std::string stateCodeText(int code) {
@@ -85,7 +85,7 @@ void ArvStsBar::build(ui::Form& host, const std::string& name) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&p.stsBar, &p.imgMonitor,
                                                               &p.imgStatus, &p.imglst, &p.Timer1})
         c->setContainer(p.box);
-    for (const PanelSpec& panel : kPanels) p.stsBar.addPanel(panel.key, "", panel.width);
+    for (const PanelLayout& panel : kPanels) p.stsBar.addPanel(panel.key, "", panel.width);
     p.imglst.add("MonitorEnabled", "devctrls:monitor");
     p.imglst.add("InNormal", "devctrls:normal");
     p.imglst.add("InException", "devctrls:exception");

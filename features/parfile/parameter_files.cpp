@@ -8,6 +8,7 @@
 #include "platform/netdb/config_property.h"
 #include "platform/netdb/network.h"
 #include "platform/netdb/network_variable.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/services.h"
 #include "text/texts.h"
 
@@ -44,8 +45,9 @@ std::string ParameterFiles::chooseFile(bool save) {
             dialog.showSave();
         else
             dialog.showOpen();
-    } catch (const std::exception&) {
-        return {};  // cancelled
+    } catch (const std::exception& e) {
+        ui::passOverCancel("ParameterFiles::chooseFile", e);
+        return {};
     }
     return dialog.fileName();
 }

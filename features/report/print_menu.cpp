@@ -11,6 +11,7 @@
 #include "platform/netdb/app_device.h"
 #include "platform/netdb/network.h"
 #include "platform/print/print_back_end.h"
+#include "platform/ui/common_dialog.h"
 #include "text/texts.h"
 
 namespace features {
@@ -57,8 +58,9 @@ void PrintMenu::mnuDrucken_Click() {
         dialog.setCancelError(true);
         dialog.showPrinter();
         target = {dialog.printerName(), dialog.copies(), dialog.pdfPath()};
-    } catch (const std::exception&) {
-        return;  // cancelled
+    } catch (const std::exception& e) {
+        ui::passOverCancel("PrintMenu::mnuDrucken_Click", e);
+        return;
     }
     try {
         if (!session_.CurrentDevice)

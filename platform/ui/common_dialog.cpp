@@ -2,9 +2,20 @@
 
 #include <filesystem>
 
+#include "platform/core/error.h"
+#include "platform/core/steps.h"
 #include "platform/ui/props.h"
 
 namespace ui {
+
+bool isCancel(const std::exception& failure) {
+    const auto* error = dynamic_cast<const platform::Error*>(&failure);
+    return error && error->number == uierr::kCancel;
+}
+
+void passOverCancel(std::string_view where, const std::exception& failure) {
+    if (!isCancel(failure)) platform::logSkipped(where, failure);
+}
 
 CommonDialog::CommonDialog(Form* form, std::string name, int index)
     : WithProperties(form, std::move(name), index) {

@@ -4,12 +4,21 @@
 // (services.h) and return false when the user cancelled; with CancelError set, a cancel raises
 // Error 32755 "Cancel was selected." instead, as the toolkit it models does.
 
+#include <exception>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/property_table.h"
 #include "platform/ui/services.h"
 
 namespace ui {
+
+// True for the error a dialog raises when the user cancelled it (CancelError set).
+bool isCancel(const std::exception& failure);
+
+// A dialog shown with CancelError set that failed: a cancel passes silently, any other failure
+// goes to the debug log with `where`, as the handler then ends without a word to the user.
+void passOverCancel(std::string_view where, const std::exception& failure);
 
 class CommonDialog : public WithProperties<CommonDialog> {
   public:

@@ -69,18 +69,19 @@ struct Positional {
     bool required = true;
     bool many = false;  // takes the rest of the words (the last positional only)
 };
-struct OptionSpec {
+struct OptionDeclaration {
     const char* name;   // "variant", written "--variant"
     const char* value;  // "8|9|13"; nullptr for a flag
     const char* help;
 };
-inline const OptionSpec kJsonFlag{"json", nullptr, "prints one JSON document instead of text"};
+inline const OptionDeclaration kJsonFlag{"json", nullptr,
+                                         "prints one JSON document instead of text"};
 
 struct Verb {
     const char* name;  // "add"; "" when the group itself is the command (`qbx init`)
     const char* summary;
     std::vector<Positional> positionals;
-    std::vector<OptionSpec> options;
+    std::vector<OptionDeclaration> options;
     int (*run)(Context&, const Args&);
 };
 

@@ -24,10 +24,10 @@ const Positional kDevice{"DEVICE", "the device path NETWORK/SUBSYSTEM/DEVICE"};
 const Positional kHive{"HIVE", "machine or user"};
 const Positional kKey{"KEY", "the key, its parts separated by \"\\\""};
 const Positional kChannel{"CHANNEL", "the sensor channel, 0 to 8"};
-const OptionSpec kElement{"element", "N", "element N (from 0) of an array property"};
-const OptionSpec kReset{"reset", nullptr, "starts from the defaults"};
+const OptionDeclaration kElement{"element", "N", "element N (from 0) of an array property"};
+const OptionDeclaration kReset{"reset", nullptr, "starts from the defaults"};
 
-std::vector<OptionSpec> withJson(std::vector<OptionSpec> options) {
+std::vector<OptionDeclaration> withJson(std::vector<OptionDeclaration> options) {
     options.push_back(kJsonFlag);
     return options;
 }
@@ -87,7 +87,7 @@ std::vector<Verb> configVerbs() {
     const Positional kSetA{"A", "a device path or a file (.par, .json, .csv)"};
     const Positional kSetB{"B", "a device path or a file (.par, .json, .csv)"};
     const Positional kSetFile{"FILE", "the set: a file (.par, .json, .csv)"};
-    const OptionSpec kTemplate{"template", "T", "only the devices of device template T"};
+    const OptionDeclaration kTemplate{"template", "T", "only the devices of device template T"};
     return {
         {"export",
          "writes a device's set (or converts a set file) to FILE",

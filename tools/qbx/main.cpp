@@ -33,20 +33,21 @@ void declare(CLI::App& app, const qbx::Verb& verb, const std::string& name, Chos
         if (p.many) o->expected(0, CLI::detail::expected_max_vector_size)->allow_extra_args();
         if (p.required) o->required();
     }
-    for (const auto& spec : verb.options) {
-        const std::string flag = std::string("--") + spec.name;
-        if (spec.value)
+    for (const auto& option : verb.options) {
+        const std::string flag = std::string("--") + option.name;
+        if (option.value)
             app.add_option(
                    flag,
-                   [&chosen, n = std::string(spec.name)](const CLI::results_t& r) {
+                   [&chosen, n = std::string(option.name)](const CLI::results_t& r) {
                        chosen.args.setOption(n, r.at(0));
                        return true;
                    },
-                   spec.help)
-                ->type_name(spec.value);
+                   option.help)
+                ->type_name(option.value);
         else
             app.add_flag_callback(
-                flag, [&chosen, n = std::string(spec.name)] { chosen.args.setFlag(n); }, spec.help);
+                flag, [&chosen, n = std::string(option.name)] { chosen.args.setFlag(n); },
+                option.help);
     }
     app.callback([&chosen, &verb, name] {
         chosen.verb = &verb;
